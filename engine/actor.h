@@ -1,0 +1,64 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/actor_component.h"
+
+class CTransformComponent;
+class CMeshComponent;
+
+// A named scene object holding at most one component per type. Every actor has
+// a transform and a mesh; all initialised actors live in the actor registry.
+class CActor : public std::enable_shared_from_this<CActor> {
+ public:
+  explicit CActor(std::string name = std::string()) : m_Name(std::move(name)) {}
+  virtual ~CActor() = default;
+
+  virtual void OnCreate() {}
+  virtual void OnDestroy() {}
+  virtual void Update(float dt);
+  virtual void HandleMessage(MessagePtr message);
+
+  void Initialize();
+  void Destroy();
+  ComponentPtr CreateComponent(int type);
+  ComponentPtr AddComponent(ComponentPtr component);
+  void RemoveAllComponents();
+  ComponentPtr GetComponent(int type) const;
+  bool HasComponent(int type) const { return m_Components.count(type) != 0; }
+  // The component of `type` as its class, e.g. GetComponentAs<CGeometryComponent>(COMPONENT_GEOMETRY).
+  template <typename T>
+  std::shared_ptr<T> GetComponentAs(int type) const {
+    return std::static_pointer_cast<T>(GetComponent(type));
+  }
+
+  const std::shared_ptr<CTransformComponent>& GetTransform() const { return m_Transform; }
+  const std::shared_ptr<CMeshComponent>& GetMesh() const { return m_Mesh; }
+
+  void DisableAllComponents();
+  void EnableAllComponents();
+  bool IsComponentEnabled(int type) const;
+  void DisableComponent(int type);
+  void EnableComponent(int type);
+  bool NameContains(const std::string& text) const { return m_Name.find(text) != std::string::npos; }
+
+  const std::string& GetName() const { return m_Name; }
+  void SetName(std::string name) { m_Name = std::move(name); }
+
+ private:
+  std::map<int, ComponentPtr> m_Components;
+  std::string m_Name;
+  std::shared_ptr<CTransformComponent> m_Transform;
+  std::shared_ptr<CMeshComponent> m_Mesh;
+};
+
+using ActorPtr = std::shared_ptr<CActor>;
+
+// The global actor registry, by name (byte-wise ascending).
+std::map<std::string, ActorPtr>& GetActorRegistry();
+void RegisterActor(const ActorPtr& actor);
+ActorPtr FindActor(const std::string& name);
+void DestroyActor(const std::string& name);
+void DestroyAllActors();
+void UpdateAllActors(float dt);

@@ -1,0 +1,98 @@
+#include "engine/application_manager.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/input.h"
+#include "engine/render_engine.h"
+#include "platform/clock.h"
+
+namespace {
+
+// Seconds since the first call, on the high-resolution counter.
+double SecondsSinceFirstFrame() {
+  static const uint64_t start = platform::PerformanceCounter();
+  static const double frequency = static_cast<double>(platform::PerformanceFrequency());
+  return static_cast<double>(platform::PerformanceCounter() - start) / frequency;
+}
+
+}  // namespace
+
+CApplicationManager& CApplicationManager::GetInstance() {
+  static CApplicationManager instance;
+  return instance;
+}
+
+CApplicationManager::CApplicationManager() : m_Clock(SecondsSinceFirstFrame) {}
+
+void CApplicationManager::Initialize() {
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  m_Window = platform::CreateMainWindow("Kavlen-qx", kWindowWidth, kWindowHeight);
+  CRenderEngine::GetInstance().Init();
+}
+
+void CApplicationManager::CreateApplication() {
+  m_Application = CreateFromRegistry(ApplicationRegistry(), kApplicationId);
+  m_Application->Start();
+}
+
+void CApplicationManager::Run() {
+  while (m_Application->IsRunning()) RunPass();
+}
+
+void CApplicationManager::RunPass() {
+  UpdateMouseInWindow();
+  platform::WindowMessage message;
+  if (m_Window->PeekMessage(message)) {
+    if (message.message == platform::WM_QUIT) {
+      m_Application->SetRunning(false);
+    } else {
+      WndProc(message);
+    }
+    return;
+  }
+  if (m_Window->IsBackgroundAndHidden()) {
+    m_Window->WaitMessage();
+    return;
+  }
+  RunFrame();
+}
+
+void CApplicationManager::WndProc(const platform::WindowMessage& message) {
+  switch (message.message) {
+    case platform::WM_KEYDOWN:
+    case platform::WM_KEYUP:
+    case platform::WM_MOUSEMOVE:
+    case platform::WM_LBUTTONDOWN:
+    case platform::WM_LBUTTONUP:
+    case platform::WM_LBUTTONDBLCLK:
+    case platform::WM_RBUTTONDOWN:
+    case platform::WM_RBUTTONUP:
+    case platform::WM_MOUSEWHEEL:
+      CInput::GetInstance().HandleWindowMessage(message.message, message.wParam, message.lParam);
+      break;
+    default:
+      break;
+  }
+}
+
+void CApplicationManager::UpdateMouseInWindow() {
+  CInput::GetInstance().SetCursorInside(m_Window->IsCursorInClientArea());
+}
+
+void CApplicationManager::RunFrame() {
+  const int steps = m_FrameTimer.Advance(m_Clock());
+  CInput::GetInstance().Update();
+  for (int i = 0; i < steps; ++i) m_Application->Update(static_cast<float>(CFrameTimer::kStep));
+  m_Application->Render();
+  m_Window->SwapBuffers();
+}
+
+void CApplicationManager::Shutdown() {
+  m_Application->Stop();
+  m_Application.reset();
+  m_Window.reset();
+  std::fflush(stdout);
+  std::exit(0);
+}

@@ -1,0 +1,98 @@
+#include "engine/game_state_manager.h"
+
+#include "engine/message_ids.h"
+#include "platform/fatal_check.h"
+
+namespace {
+
+GameStateID TargetOf(const std::shared_ptr<CIntParameter>& target) {
+  return static_cast<GameStateID>(*target->Get());
+}
+
+// Exits the top screen and takes it off the stack.
+void ExitTop(std::list<GameStatePtr>& stack, const char* not_unique) {
+  stack.back()->Exit();
+  if (stack.back().use_count() == 1) platform::FatalCheck(not_unique);
+  stack.pop_back();
+}
+
+class CPushStateAction : public IAction {
+ public:
+  void Execute(float, const std::shared_ptr<CIntParameter>& target) override {
+    auto& manager = CGameStateManager::GetInstance();
+    auto& stack = manager.Stack();
+    if (!stack.empty()) stack.back()->Pause();
+    GameStatePtr screen = manager.FindRegistered(TargetOf(target));
+    if (!screen) platform::FatalCheck("GameState not found");
+    stack.push_back(screen);
+    screen->Enter();
+    manager.PublishStateChanged();
+  }
+};
+
+class CPopStateAction : public IAction {
+ public:
+  void Execute(float, const std::shared_ptr<CIntParameter>&) override {
+    auto& manager = CGameStateManager::GetInstance();
+    auto& stack = manager.Stack();
+    if (!stack.empty()) ExitTop(stack, "GameState Not unique");
+    if (stack.empty()) platform::FatalCheck("No GameStates\n");
+    stack.back()->Resume();
+    manager.PublishStateChanged();
+  }
+};
+
+class CChangeStateAction : public IAction {
+ public:
+  void Execute(float, const std::shared_ptr<CIntParameter>& target) override {
+    auto& manager = CGameStateManager::GetInstance();
+    auto& stack = manager.Stack();
+    while (!stack.empty()) ExitTop(stack, "GameState not unique");
+    GameStatePtr screen = manager.FindRegistered(TargetOf(target));
+    if (!screen) platform::FatalCheck("Invalid GameState");
+    stack.push_back(screen);
+    screen->Enter();
+    manager.PublishStateChanged();
+  }
+};
+
+}  // namespace
+
+CCreatorRegistry<IGameState>& GameStateRegistry() {
+  static CCreatorRegistry<IGameState> registry;
+  return registry;
+}
+
+CGameStateManager::CGameStateManager() {
+  AddPublisher(E_GAMESTATE_CHANGED);
+  RegisterAction(ACTION_PUSH_STATE, std::make_shared<CPushStateAction>());
+  RegisterAction(ACTION_POP_STATE, std::make_shared<CPopStateAction>());
+  RegisterAction(ACTION_CHANGE_STATE, std::make_shared<CChangeStateAction>());
+}
+
+GameStatePtr CGameStateManager::AddGameState(GameStateID id) {
+  if (m_Registered.count(id) != 0) platform::FatalCheck("Duplicate GameState");
+  GameStatePtr screen = CreateFromRegistry(GameStateRegistry(), id);
+  m_Registered[id] = screen;
+  return screen;
+}
+
+void CGameStateManager::SetApplication(const std::shared_ptr<IApplication>& application) {
+  if (m_Registered.empty()) platform::FatalCheck("No Handlers\n");
+  for (const auto& entry : m_Registered) entry.second->SetApplication(application);
+}
+
+GameStatePtr CGameStateManager::FindRegistered(int id) const {
+  auto found = m_Registered.find(id);
+  return found == m_Registered.end() ? nullptr : found->second;
+}
+
+void CGameStateManager::ChangeState(GameStateID target) {
+  QueueAction(GetAction(ACTION_CHANGE_STATE), std::make_shared<CIntParameter>(std::make_shared<int>(target)));
+}
+
+void CGameStateManager::PushState(GameStateID target) {
+  QueueAction(GetAction(ACTION_PUSH_STATE), std::make_shared<CIntParameter>(std::make_shared<int>(target)));
+}
+
+void CGameStateManager::PublishStateChanged() { Publish(MakeMessage(E_GAMESTATE_CHANGED)); }

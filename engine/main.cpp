@@ -1,0 +1,16 @@
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/application_manager.h"
+
+int main() {
+  // Diagnostics are read line by line (tests, logs), so flush each line.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  CApplicationManager& manager = CApplicationManager::GetInstance();
+  manager.Initialize();
+  manager.CreateApplication();
+  manager.Run();
+  manager.Shutdown();
+}

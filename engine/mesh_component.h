@@ -1,0 +1,67 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/actor_component.h"
+
+// Interleaved vertex handed to OpenGL with a stride of 36 bytes.
+struct CVertex {
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+  float x = 0, y = 0, z = 0;
+  float u = 0, v = 0;
+  float nx = 0, ny = 0, nz = 1;
+};
+static_assert(sizeof(CVertex) == 36, "CVertex is handed to OpenGL with a stride of 36");
+
+struct CSubMesh {
+  std::vector<CVertex> m_Vertices;
+  std::vector<uint16_t> m_Indices;
+  uint8_t m_Visible = 1;
+  int m_TextureId = 0;
+};
+
+using SubMeshPtr = std::shared_ptr<CSubMesh>;
+
+struct Point2 {
+  float x = 0, y = 0;
+};
+struct Point3 {
+  float x = 0, y = 0, z = 0;
+};
+
+// An actor's geometry as named sub-meshes, drawn in ascending name order.
+class CMeshComponent : public IActorComponent {
+ public:
+  void Init() override;
+  void Shutdown() override;
+  int GetType() const override { return COMPONENT_MESH; }
+
+  void AddQuad(const std::string& name);
+  void AddLine(const std::string& name);
+
+  const SubMeshPtr& GetSubMesh(const std::string& name) const;
+  void ShowSubMesh(const std::string& name);
+  void HideSubMesh(const std::string& name);
+  void SetSubMeshColour(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha, const std::string& name);
+  void SetRectangleUV(const std::string& name, Point2 uv0, Point2 uv1, Point2 uv2, Point2 uv3);
+  void SetLinePoints(const std::string& name, Point2 p0, Point2 p1);
+  std::array<Point3, 2> GetLinePoints(const std::string& name) const;
+  void SetScale(float x, float y, float z, const std::string& name);
+
+  std::array<Point2, 2> GetBounds2D(const std::string& name) const;
+  std::array<Point3, 2> GetBounds3D(const std::string& name) const;
+  float GetBoundingRadius(const std::string& name) const;
+
+  const std::map<std::string, SubMeshPtr>& GetSubMeshes() const { return m_SubMeshes; }
+  const Point3& GetScale() const { return m_Scale; }
+
+ private:
+  Point3 m_Scale{1, 1, 1};
+  std::map<std::string, SubMeshPtr> m_SubMeshes;
+};
+
+ComponentPtr CreateMeshComponent();

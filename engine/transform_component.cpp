@@ -1,0 +1,53 @@
+#include "engine/transform_component.h"
+
+#include "engine/actor.h"
+#include "engine/message_ids.h"
+
+float CameraStep = 0.0f;
+
+REGISTER_COMPONENT(RegisterTransformComponent, COMPONENT_TRANSFORM, CreateTransformComponent);
+
+ComponentPtr CreateTransformComponent() { return std::make_shared<CTransformComponent>(); }
+
+CTransformComponent::CTransformComponent() : m_WorldMatrix(std::make_shared<CMatrix44>()) {
+  AddPublisher(E_TRANSFORM_CHANGED);
+}
+
+void CTransformComponent::Init() {
+  if (!m_pParent) platform::FatalCheck("Invalid m_pParent");
+  Subscribe(*this, E_TRANSFORM_CHANGED, m_pParent, &CActor::HandleMessage);
+}
+
+void CTransformComponent::Shutdown() {
+  UnsubscribeAll(*this, m_pParent);
+  ClearPublishers();
+  m_pParent.reset();
+}
+
+void CTransformComponent::SetX(float x) {
+  (*m_WorldMatrix)[12] = x;
+  PublishMatrix();
+}
+
+void CTransformComponent::SetY(float y) {
+  (*m_WorldMatrix)[13] = y;
+  PublishMatrix();
+}
+
+void CTransformComponent::SetPosition(float x, float y, float z) {
+  (*m_WorldMatrix)[12] = x;
+  (*m_WorldMatrix)[13] = y;
+  (*m_WorldMatrix)[14] = z;
+  PublishMatrix();
+}
+
+void CTransformComponent::MoveY(float dy) {
+  (*m_WorldMatrix)[13] += dy;
+  PublishMatrix();
+}
+
+void CTransformComponent::PublishMatrix() {
+  // After Shutdown the publisher is gone and a setter publishes to no one.
+  if (Publishers().empty()) return;
+  Publish(MakeMessage(E_TRANSFORM_CHANGED, m_pParent, std::make_shared<CMatrix44Parameter>(m_WorldMatrix)));
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include "engine/actor_component.h"
+#include "engine/math/matrix44.h"
+
+// Length of one camera step: 0 until the application creates its camera.
+extern float CameraStep;
+
+// An actor's world matrix; every position change publishes E_TRANSFORM_CHANGED
+// with the live matrix, which the owner hands to its enabled components.
+class CTransformComponent : public IActorComponent, public std::enable_shared_from_this<CTransformComponent> {
+ public:
+  CTransformComponent();
+
+  void Init() override;
+  void Shutdown() override;
+  int GetType() const override { return COMPONENT_TRANSFORM; }
+
+  void SetX(float x);
+  void SetY(float y);
+  void SetPosition(float x, float y, float z);
+  void MoveY(float dy);
+  void PublishMatrix();
+
+  const MatrixPtr& GetWorldMatrix() const { return m_WorldMatrix; }
+  float GetX() const { return (*m_WorldMatrix)[12]; }
+  float GetY() const { return (*m_WorldMatrix)[13]; }
+  float GetZ() const { return (*m_WorldMatrix)[14]; }
+
+  // The position a sprite was created at, so screens can put it back.
+  std::array<float, 3> m_InitialPosition{0.0f, 0.0f, 0.0f};
+
+ private:
+  MatrixPtr m_WorldMatrix;
+};
+
+ComponentPtr CreateTransformComponent();

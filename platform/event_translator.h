@@ -1,0 +1,34 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/window_message.h"
+
+namespace platform {
+
+// Turns SDL events into the window messages the engine takes: virtual-key
+// codes, double clicks as the second press, vertical wheel only, nothing for
+// keys pressed with Alt.
+class EventTranslator {
+ public:
+  static constexpr uint32_t kDoubleClickMilliseconds = 500;
+  static constexpr int kDoubleClickRadius = 2;
+
+  // The message for an input event; nothing for events the engine ignores.
+  std::optional<WindowMessage> Translate(const SDL_Event& event);
+
+ private:
+  WindowMessage LeftPress(const SDL_MouseButtonEvent& button);
+
+  bool m_HasLastPress = false;
+  uint32_t m_LastPressTime = 0;
+  int m_LastPressX = 0;
+  int m_LastPressY = 0;
+};
+
+// The virtual-key code of an SDL key; 0 for a key the program has no code for.
+int VirtualKeyFromSdl(SDL_Keycode key);
+
+}  // namespace platform

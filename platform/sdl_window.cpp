@@ -1,0 +1,95 @@
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/event_translator.h"
+#include "platform/window.h"
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void FailStartup(const char* what) {
+  std::fprintf(stderr, "%s: %s\n", what, SDL_GetError());
+  std::exit(1);
+}
+
+class SdlWindow : public IWindow {
+ public:
+  SdlWindow(const char* title, int width, int height) : m_Width(width), m_Height(height) {
+    // No capture: a drag ends where the cursor leaves the window.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) FailStartup("could not start the video system");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    m_Window = SDL_CreateWindow(title, 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    if (m_Window == nullptr) FailStartup("could not create the window");
+    m_Context = SDL_GL_CreateContext(m_Window);
+    if (m_Context == nullptr) FailStartup("could not create the OpenGL context");
+    if (SDL_GL_MakeCurrent(m_Window, m_Context) != 0) FailStartup("could not make the OpenGL context current");
+    Raise();
+  }
+
+  ~SdlWindow() override {
+    SDL_GL_MakeCurrent(m_Window, nullptr);
+    SDL_GL_DeleteContext(m_Context);
+    SDL_DestroyWindow(m_Window);
+    SDL_Quit();
+  }
+
+  bool PeekMessage(WindowMessage& message) override {
+    SDL_Event event;
+    if (SDL_PollEvent(&event) == 0) return false;
+    message = m_Translator.Translate(event).value_or(WindowMessage{});
+    return true;
+  }
+
+  bool IsBackgroundAndHidden() const override {
+    const uint32_t flags = SDL_GetWindowFlags(m_Window);
+    return (flags & SDL_WINDOW_INPUT_FOCUS) == 0 && (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  }
+
+  void WaitMessage() override { SDL_WaitEvent(nullptr); }
+
+  void SwapBuffers() override { SDL_GL_SwapWindow(m_Window); }
+
+  bool IsCursorInClientArea() const override {
+    int cursor_x = 0, cursor_y = 0, window_x = 0, window_y = 0;
+    SDL_GetGlobalMouseState(&cursor_x, &cursor_y);
+    SDL_GetWindowPosition(m_Window, &window_x, &window_y);
+    const int x = cursor_x - window_x;
+    const int y = cursor_y - window_y;
+    return x >= 0 && x < m_Width && y >= 0 && y < m_Height;
+  }
+
+  void Raise() override {
+    SDL_ShowWindow(m_Window);
+    SDL_RaiseWindow(m_Window);
+  }
+
+ private:
+  SDL_Window* m_Window = nullptr;
+  SDL_GLContext m_Context = nullptr;
+  EventTranslator m_Translator;
+  int m_Width;
+  int m_Height;
+};
+
+}  // namespace
+
+std::unique_ptr<IWindow> CreateMainWindow(const char* title, int width, int height) {
+  return std::make_unique<SdlWindow>(title, width, height);
+}
+
+void PostQuitMessage() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+}
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+// Conversions between the program's wide text (UTF-16 units in std::u16string)
+// and the encodings the outside world uses.
+namespace platform {
+
+// UTF-8 to UTF-16; ill-formed sequences become U+FFFD.
+std::u16string Utf8ToUtf16(const std::string& utf8);
+// Whether the bytes are well-formed UTF-8.
+bool IsValidUtf8(const std::string& bytes);
+// UTF-16 to UTF-8 (stdout lines, file names); a lone surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(const std::u16string& utf16);
+// UTF-16 to UTF-32 wchar_t text for the font library; a lone surrogate becomes U+FFFD.
+std::wstring Utf16ToWide(const std::u16string& utf16);
+// Each unit cut to its low byte: the program's narrowing of wide text.
+std::string NarrowLowBytes(const std::u16string& wide);
+// Each byte widened to one unit (Latin-1).
+std::u16string WidenBytes(const std::string& narrow);
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+
+#include "platform/window_message.h"
+
+namespace platform {
+
+// The program's one window with its OpenGL context, as the main loop uses it.
+class IWindow {
+ public:
+  virtual ~IWindow() = default;
+  // Takes one pending event off the queue; false when none waits. Events the
+  // engine ignores arrive as WM_NULL, the close request as WM_QUIT.
+  virtual bool PeekMessage(WindowMessage& message) = 0;
+  // True while the window is in the background and cannot be seen (minimised or hidden).
+  virtual bool IsBackgroundAndHidden() const = 0;
+  // Blocks until the next event arrives, leaving it queued.
+  virtual void WaitMessage() = 0;
+  virtual void SwapBuffers() = 0;
+  // Whether the cursor lies in the client area, 0 <= x < width and 0 <= y < height.
+  virtual bool IsCursorInClientArea() const = 0;
+  // Brings the window to the front and gives it the keyboard focus.
+  virtual void Raise() = 0;
+};
+
+// Creates the fixed-size, double-buffered window with a compatibility OpenGL
+// context made current. A failure is reported and ends the program.
+std::unique_ptr<IWindow> CreateMainWindow(const char* title, int width, int height);
+
+// Asks the main loop to end through the orderly shutdown, as closing the window does.
+void PostQuitMessage();
+
+}  // namespace platform
