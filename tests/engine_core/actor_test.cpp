@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/actor.h"
+#include "engine/message_ids.h"
+#include "engine/mesh_component.h"
+#include "engine/transform_component.h"
+
+namespace {
+
+std::vector<std::string> g_log;
+
+// A component that records what reaches it.
+class RecordingComponent : public IActorComponent {
+ public:
+  explicit RecordingComponent(int type) : m_Type(type) {}
+  int GetType() const override { return m_Type; }
+  void Update(float) override { g_log.push_back("update " + std::to_string(m_Type)); }
+  void HandleMessage(MessagePtr message) override {
+    g_log.push_back("message " + std::to_string(message->id) + " to " + std::to_string(m_Type));
+  }
+
+ private:
+  int m_Type;
+};
+
+ActorPtr MakeActor(const std::string& name) {
+  auto actor = std::make_shared<CActor>(name);
+  actor->Initialize();
+  actor->OnCreate();
+  return actor;
+}
+
+class Actors : public ::testing::Test {
+ protected:
+  void SetUp() override { g_log.clear(); }
+  void TearDown() override { DestroyAllActors(); }
+};
+
+TEST_F(Actors, NewActorHasExactlyTransformAndMesh) {
+  ActorPtr actor = MakeActor("A");
+  EXPECT_EQ(actor->GetComponent(COMPONENT_TRANSFORM), actor->GetTransform());
+  EXPECT_EQ(actor->GetComponent(COMPONENT_MESH), actor->GetMesh());
+  EXPECT_EQ(FindActor("A"), actor);
+  for (int type : {1, 4, 5, 7, 15, 16, 17}) EXPECT_FALSE(actor->HasComponent(type)) << type;
+  EXPECT_DEATH(actor->GetComponent(COMPONENT_GEOMETRY), "Component not found");
+}
+
+TEST_F(Actors, RegistryFatalChecks) {
+  MakeActor("Planet7");
+  EXPECT_DEATH(MakeActor("Planet7"), "Duplicate Actor: Planet7");
+  EXPECT_DEATH(FindActor("nobody"), "Actor not found");
+  EXPECT_DEATH(DestroyActor("nobody"), "Actor not found");
+  EXPECT_DEATH(FindActor("Planet7")->CreateComponent(99), "Invalid RegEntry");
+  EXPECT_DEATH(FindActor("Planet7")->AddComponent(std::make_shared<RecordingComponent>(COMPONENT_MESH)),
+               "Duplicate Component");
+}
+
+TEST_F(Actors, DestroyThenCreateAgainAndActorIsFreed) {
+  std::weak_ptr<CActor> weak = MakeActor("Button");
+  DestroyActor("Button");
+  EXPECT_TRUE(weak.expired()) << "destroying breaks the actor's ownership cycles";
+  ActorPtr again = MakeActor("Button");
+  EXPECT_EQ(FindActor("Button"), again);
+}
+
+TEST_F(Actors, ComponentsGetUpdatesAndMessagesInTypeOrderWhileEnabled) {
+  ActorPtr actor = MakeActor("A");
+  actor->AddComponent(std::make_shared<RecordingComponent>(COMPONENT_CAMERA));
+  actor->AddComponent(std::make_shared<RecordingComponent>(COMPONENT_GEOMETRY));
+  UpdateAllActors(1 / 60.0f);
+  actor->GetTransform()->SetPosition(1, 2, 3);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"update 1", "update 5", "message 16 to 1", "message 16 to 5"}));
+
+  g_log.clear();
+  actor->DisableAllComponents();
+  UpdateAllActors(1 / 60.0f);
+  actor->GetTransform()->SetPosition(0, 0, 0);
+  EXPECT_TRUE(g_log.empty()) << "a hidden actor's components get nothing";
+
+  actor->EnableAllComponents();
+  actor->DisableComponent(COMPONENT_CAMERA);
+  UpdateAllActors(1 / 60.0f);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"update 1"}));
+  EXPECT_FALSE(actor->IsComponentEnabled(COMPONENT_CAMERA));
+}
+
+TEST_F(Actors, NameContains) {
+  ActorPtr actor = MakeActor("WatchedPlanet2");
+  EXPECT_TRUE(actor->NameContains(""));
+  EXPECT_TRUE(actor->NameContains("Planet"));
+  EXPECT_FALSE(actor->NameContains("planet"));
+}
+
+TEST_F(Actors, TransformPublishesTheLiveMatrix) {
+  ActorPtr actor = MakeActor("A");
+  std::shared_ptr<CMatrix44Parameter> received;
+  struct Catcher : IActorComponent {
+    int GetType() const override { return COMPONENT_SELECTION; }
+    void HandleMessage(MessagePtr message) override {
+      if (message->id == E_TRANSFORM_CHANGED) {
+        EXPECT_EQ(message->sender, GetOwner());
+        *out = std::static_pointer_cast<CMatrix44Parameter>(message->parameter);
+      }
+    }
+    std::shared_ptr<CMatrix44Parameter>* out = nullptr;
+  };
+  auto catcher = std::make_shared<Catcher>();
+  catcher->out = &received;
+  actor->AddComponent(catcher);
+  actor->GetTransform()->SetPosition(1, 2, 3);
+  ASSERT_TRUE(received);
+  EXPECT_EQ(received->Get(), actor->GetTransform()->GetWorldMatrix()) << "shared, not copied";
+  actor->GetTransform()->MoveY(0.5f);
+  actor->GetTransform()->MoveY(0.5f);
+  EXPECT_FLOAT_EQ((*received->Get())[13], 3.0f);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// A small application for driving the shell before the real one exists:
+// it prints its life to stdout, quits by itself after
+// KAVLEN_TEST_QUIT_AFTER_STEPS update steps when that is set, and fails a
+// fatal check in Init when KAVLEN_TEST_FATAL_IN_INIT=1.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/application.h"
+#include "platform/fatal_check.h"
+#include "platform/window.h"
+
+namespace {
+
+int SettingAsInt(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? 0 : std::atoi(value);
+}
+
+class CShellTestApplication : public IApplication {
+ public:
+  void Init() override {
+    if (SettingAsInt("KAVLEN_TEST_FATAL_IN_INIT") == 1) platform::FatalCheck("test check in Init");
+    m_QuitAfterSteps = SettingAsInt("KAVLEN_TEST_QUIT_AFTER_STEPS");
+    std::printf("test application started\n");
+  }
+  void Shutdown() override { std::printf("test application stopped after %d steps\n", m_Steps); }
+  void Update(float) override {
+    if (++m_Steps == m_QuitAfterSteps) platform::PostQuitMessage();
+  }
+  void Render() override {
+    if (m_Frames++ == 0) std::printf("first frame\n");
+    IApplication::Render();
+  }
+  void HandleMessage(MessagePtr) override {}
+
+ private:
+  int m_QuitAfterSteps = 0;
+  int m_Steps = 0;
+  int m_Frames = 0;
+};
+
+REGISTER_APPLICATION(RegisterShellTestApplication, 1, [] { return std::make_shared<CShellTestApplication>(); });
+
+}  // namespace
