@@ -1,5 +1,5 @@
 // Checks the committed pictures against tools/artwork/pieces.tsv, the table of every piece the program cuts
-// from a picture: each picture has the size of Part 1.111's resource table, every piece that is drawn has
+// from a picture: each picture has the size of the program's resource table, every piece that is drawn has
 // visible pixels, the pieces that must cover what lies beneath are opaque, and distinct pieces do not overlap
 // (only cuts of one piece, which share a piece name, may).
 #include <SOIL.h>
@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Part 1.111: square 8-bit RGBA pictures and their edge length; the window icon besides.
+// The program's resource table: square 8-bit RGBA pictures and their edge length; the window icon besides.
 const std::map<std::string, int>& ResourceSizes() {
     static const std::map<std::string, int> sizes = {
         {"Sheet.png", 2048},      {"Sheet2.png", 2048},      {"Sheet3.png", 2048},     {"Core16.png", 16},
@@ -97,7 +97,7 @@ std::vector<Row> ReadTable(std::string* error) {
     return rows;
 }
 
-// Part 3.130: y counts from the bottom edge; x0 > x1 mirrors, the pixels are the same.
+// Atlas rectangles: y counts from the bottom edge; x0 > x1 mirrors, the pixels are the same.
 void SetSpan(Row& r, int size) {
     r.left = static_cast<int>(std::floor(std::min(r.x0, r.x1)));
     r.right = static_cast<int>(std::ceil(std::max(r.x0, r.x1)));

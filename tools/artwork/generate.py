@@ -23,7 +23,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 TABLE = os.path.join(HERE, "pieces.tsv")
 
-# Part 1.111's resource table (edge length of the square images), plus the window icon.
+# The program's resource table (edge length of the square images), plus the window icon.
 SIZES = {
     "Sheet.png": 2048, "Sheet2.png": 2048, "Sheet3.png": 2048,
     "Core16.png": 16, "Core32.png": 32, "Core64.png": 64, "Core128.png": 128, "Core256.png": 256,
@@ -825,7 +825,7 @@ def paint_bottom_bar(pc, lang):
     p.rrect((0, 0, w, h), 0, vgrad((28, 48, 86), (16, 30, 58), (9, 17, 36)))
     p.rrect((0, 0, w, 2.2), 0, hgrad(rgba(ACCENT, 140), rgba(ACCENT_HI), rgba(ACCENT, 140)))
     p.rrect((0, 2.2, w, 3.2), 0, (255, 255, 255, 40))
-    # Centres of the five hit areas (Part 4.106): the bar spans 26.809 world units over 1024 pixels.
+    # Centres of the five hit areas: the bar spans 26.809 world units over 1024 pixels.
     centres = [bar_pixel(-0.8), bar_pixel(-0.45), bar_pixel(-0.07), bar_pixel(0.4), bar_pixel(0.8)]
     widths = [100, 100, 100, 123, 121]
     for a, b in zip(centres, centres[1:]):
@@ -1177,7 +1177,7 @@ def paint_size_planet(pc):
 
 @painter("arrow_left", "arrow_right")
 def paint_panel_arrow(pc):
-    # "a blue triangle pointing left" / "... right" (Part 3.131); the left one is also cut, with a margin,
+    # "a blue triangle pointing left" / "... right"; the left one is also cut, with a margin,
     # as the bottom bar's arrow.
     p = Pic(pc.w, pc.h)
     box = pc.cut("LeftPanelArrow" if pc.name == "arrow_left" else "RightPanelArrow")
@@ -1349,7 +1349,7 @@ def paint_core(pc):
 
 @painter("orbit")
 def paint_orbit(pc):
-    # Rings at the radii the distance labels name (Parts 3.111, 3.132): 2, 3, 4, 6 and 10 of the half-width 10.
+    # Rings at the radii the distance labels name: 2, 3, 4, 6 and 10 of the half-width 10.
     # The labels and planet names are written in black, so the ground is light.
     n = pc.w
     ss = 2 if n >= 1024 else 4
@@ -1372,7 +1372,7 @@ def paint_orbit(pc):
 
 
 def paint_direction(pc, on):
-    # An arrow turning anticlockwise; the clockwise button shows it mirrored (Part 4.104).
+    # An arrow turning anticlockwise; the clockwise button shows it mirrored.
     n = pc.w
     p = Pic(n, n, 8)
     c = n / 2.0
@@ -1578,7 +1578,7 @@ def main():
             img = PAINTERS[name](pc)
             if img.size != (pc.w, pc.h) or img.mode != "RGBA":
                 raise SystemExit("painter %s gave %s %s, wanted %dx%d" % (name, img.mode, img.size, pc.w, pc.h))
-            # y counts from the bottom edge (Part 3.130): the piece's top row is size - y1.
+            # y counts from the bottom edge: the piece's top row is size - y1.
             canvas.paste(img, (x0, size - y1))
         canvas = bleed(canvas)
         path = os.path.join(args.out, file)

@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """Mock-ups of the screens, put together from the pictures in resources/ with the sprite placements and text
-colours of the Parts, for judging the artwork before (or besides) the real program's screenshots.
+colours of the screens, for judging the artwork before (or besides) the real program's screenshots.
 
     /usr/bin/python3 tools/artwork/preview.py [--res DIR] [--out DIR]
 
 Writes one PNG of 1024 x 768 per screen and language. Texts are drawn with the Debian fonts at about the size
-the program uses; their exact places follow the Parts (world position = text baseline, 2-D view 26.667 x 20).
+the program uses; their exact places follow the screens' layouts (world position = text baseline, 2-D view 26.667 x 20).
 """
 import argparse
 import os
@@ -129,7 +129,7 @@ def main_scene(sc, lang, filters_off=False):
     sc.whole("Core64.png", (0, -0.4), (1.0, 1.0), tint=(255, 200, 60))
     for k, (rr, lab) in enumerate([(2, "0"), (3, "25"), (4, "50"), (6, "100"), (10, "200")]):
         sc.text(lab, (0.2, -0.4 + rr * 0.78 + 0.08), BLACK, size=18, centred=True)
-    # Left panel (Part 4.104).
+    # Left panel.
     L = LEGENDS[lang]
     S = "Sheet.png"
     sc.sprite(S, (1120, 1183, 1340, 1768), (-0.785 * X, -0.025 * Y), (5.984, 15.912))
@@ -153,7 +153,7 @@ def main_scene(sc, lang, filters_off=False):
     sc.sprite(S, (431, 1786, 647, 1799), (-0.775 * X, -0.7 * Y), (4.991, 0.37548))
     sc.sprite(S, (679, 1782, 706, 1809), (-0.775 * X, -0.7 * Y), (0.70711, 0.70711))
     sc.sprite(S, (618, 1916, 632, 1952), (-0.577 * X, -0.1 * Y), (0.36538, 0.9386))
-    # Right panels (Part 4.105).
+    # Right panels.
     S2 = "Sheet2.png"
     sc.sprite(S, (1367, 1448, 1605, 1770), (0.785 * X, 0.4 * Y), (6.0033, 8.1222))
     sc.sprite(S, (1367, 985, 1605, 1306), (0.7865 * X, -0.4 * Y), (6.0154, 8.9246))
@@ -167,7 +167,7 @@ def main_scene(sc, lang, filters_off=False):
     sc.sprite(S, (1762, 1048, 2015, 1101), (0.7 * X + 1.1, -4.6), (5.8, 1.4))
     for i in range(2):
         sc.sprite(S2, (666, 386, 717, 410), (0.94 * X, -4.6 - 1.1 * i), (1.312, 0.61741))
-    # Top bar (Part 4.106).
+    # Top bar.
     top_bar(sc)
     sc.sprite(S, (25, 1638, 1055, 1693), (0, 0.835 * Y), (26.962, 1.4397))
     sc.sprite(S, (30, 1633, 1070, 1693), (0, 0.7 * Y), (27.954, 1.8431))
@@ -180,7 +180,7 @@ def main_scene(sc, lang, filters_off=False):
     # Bottom bar.
     bar = {0: (0, 1976, 1024, 2048), 1: (0, 1825, 1024, 1898), 2: (0, 1900, 1024, 1973)}[lang]
     sc.sprite("Sheet3.png", bar, (0, -0.9 * Y), (26.809, 1.885))
-    # Texts of Part 3.133 and 5.101.
+    # Overlay texts of the main scene.
     logo_text(sc)
     sc.text(L["tab"], (-0.825 * X, 0.835 * Y - 0.1), WHITE, slot=4 + 10 * lang)
     sc.text("US Tech", ((0.35 - 0.825) * X, 0.835 * Y - 0.1), WHITE, slot=4 + 10 * lang)

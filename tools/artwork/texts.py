@@ -7,14 +7,14 @@ COMPANY = "VELTRANO"
 COMPANY_TC = "翠峰數碼"
 COMPANY_SC = "翠峰数码"
 
-# Bottom bar (Parts 3.130, 4.106): captions in the order of their hit areas from left to right.
+# Bottom bar: captions in the order of their hit areas from left to right.
 BOTTOM_BAR = {
     "en": ["Update", "Controls", "Categories", "Import Market Data", "Close"],
     "tc": ["更新", "控制", "類別", "加入其他市場", "關閉"],
     "sc": ["更新", "控制", "类别", "加入其他市场", "关闭"],
 }
 
-# Controls page of the help screen (Part 4.125, page 0).
+# Controls page of the help screen (page 0).
 CONTROLS = {
     "en": {
         "title": "Using Kavlen-qx",
@@ -114,7 +114,7 @@ CONTROLS = {
     },
 }
 
-# Splash pictures (Part 4.101).
+# Splash pictures.
 SPLASH_1 = {"presents": "presents", "line": "Market visualisation software"}
 SPLASH_2 = {
     "tagline": "The stock market as an orbit scene",
@@ -122,7 +122,7 @@ SPLASH_2 = {
     "copyright": "\u00a9 Veltrano. All rights reserved.",
 }
 
-# Terms and conditions ("1.png" to "4.png", Part 4.125's copyright page). Lines starting with "# " are headings.
+# Terms and conditions ("1.png" to "4.png", the help screen's copyright page). Lines starting with "# " are headings.
 TERMS_TITLE = "Terms and Conditions of Use"
 TERMS_SUBTITLE = "Kavlen-qx market orbit client"
 TERMS = """\
