@@ -2,6 +2,8 @@
 // it prints its life to stdout, quits by itself after
 // KAVLEN_TEST_QUIT_AFTER_STEPS update steps when that is set, and fails a
 // fatal check in Init when KAVLEN_TEST_FATAL_IN_INIT=1.
+#include <GL/gl.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -29,8 +31,10 @@ class CShellTestApplication : public IApplication {
     if (++m_Steps == m_QuitAfterSteps) platform::PostQuitMessage();
   }
   void Render() override {
+    // No camera exists here, so only clear: the default would draw the scene.
     if (m_Frames++ == 0) std::printf("first frame\n");
-    IApplication::Render();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   void HandleMessage(MessagePtr) override {}
 
