@@ -1,0 +1,93 @@
+#include "tools/demo_service/feed_documents.h"
+
+#include "tools/demo_service/asset_paths.h"
+#include "tools/demo_service/json_writer.h"
+
+namespace demo_service {
+namespace {
+
+struct Commentary {
+  const char* companyId;
+  const char* lastUpdate;  // YYYYMMDD, one separator, hhmmss
+  LocalizedText content;
+};
+
+const std::vector<Commentary>& Commentaries() {
+  static const std::vector<Commentary> table = {
+      {"c001", "20240521 160800",
+       {"Stocks closed higher as property and banking counters led the gains.",
+        "股市收高，地產及銀行股領漲。", "股市收高，地产及银行股领涨。"}},
+      {"c002", "20240521 153000",
+       {"Technology shares eased on profit taking while turnover thinned.",
+        "科技股受獲利回吐拖累回落，成交轉淡。", "科技股受获利回吐拖累回落，成交转淡。"}},
+      {"c003", "20240521 143000",
+       {"Energy names rallied after oil prices firmed overnight.",
+        "油價隔夜回穩，能源股造好。", "油价隔夜回稳，能源股造好。"}},
+      {"c001", "20240521 120000",
+       {"Investors await the central bank rate decision due this week.",
+        "投資者靜候本週公布的央行議息結果。", "投资者静候本周公布的央行议息结果。"}},
+  };
+  return table;
+}
+
+}  // namespace
+
+const std::vector<CommentaryCompany>& CommentaryCompanies() {
+  static const std::vector<CommentaryCompany> table = {
+      {"c001", {"Kestrel Research", "紅隼研究", "红隼研究"}, "KESTREL"},
+      {"c002", {"Marlow Securities", "馬洛證券", "马洛证券"}, "MARLOW"},
+      {"c003", {"Tidewater Capital", "潮汐資本", "潮汐资本"}, "TIDEWATER"},
+  };
+  return table;
+}
+
+std::string AdBoxAnswer() {
+  const auto pictures = [](AdSize size) {
+    return PerLanguage([size](Language language) { return FromBase(AdPicturePath(size, language)); });
+  };
+  return JsonWriter(JsonCharset::AsciiEscaped, true)
+             .BeginObject()
+             .Localized("small_ad_url", pictures(AdSize::Small))
+             .Localized("full_ad_url", pictures(AdSize::Full))
+             .EndObject()
+             .Take() +
+         "\r\n";
+}
+
+std::string CommentaryAnswer(std::size_t turn) {
+  const Commentary& commentary = Commentaries()[turn % Commentaries().size()];
+  return JsonWriter(JsonCharset::Utf8, true)
+             .BeginObject()
+             .Member("company_id", commentary.companyId)
+             .Member("last_update", commentary.lastUpdate)
+             .Localized("content", commentary.content)
+             .EndObject()
+             .Take() +
+         "\r\n";
+}
+
+std::string CompanyInfoAnswer() {
+  JsonWriter writer(JsonCharset::Utf8, true);
+  writer.BeginObject().Key("companies").BeginArray();
+  for (const CommentaryCompany& company : CommentaryCompanies()) {
+    writer.BeginObject()
+        .Member("company_id", company.id)
+        .Localized("name", company.name)
+        .Localized("Comment_logo",
+                   PerLanguage([&company](Language language) { return FromBase(LogoPath(company.id, language)); }))
+        .EndObject();
+  }
+  return writer.EndArray().EndObject().Take();
+}
+
+std::string WatchBannerAnswer(std::string_view publicBase) {
+  const std::string base(publicBase);
+  return JsonWriter(JsonCharset::Utf8, true)
+      .BeginObject()
+      .Localized("banner_url", PerLanguage([](Language language) { return FromBase(WatchBannerPath(language)); }))
+      .Localized("link", PerLanguage([&base](Language language) { return base + FromBase(WatchLinkPagePath(language)); }))
+      .EndObject()
+      .Take();
+}
+
+}  // namespace demo_service
