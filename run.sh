@@ -6,4 +6,4 @@ cd "$(dirname "$0")"
 scripts/install-packages.sh
 cmake --preset release
 cmake --build --preset release
-exec scripts/run-with-demo-service.sh build/release "$@"
+exec scripts/run-with-demo-service.sh build/release
