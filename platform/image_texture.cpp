@@ -1,0 +1,128 @@
+#include "platform/image_texture.h"
+
+#include <GL/gl.h>
+#include <SOIL.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+uint32_t BigEndian(const std::string& b, size_t at, size_t bytes) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < bytes; ++i) value = (value << 8) | static_cast<unsigned char>(b[at + i]);
+  return value;
+}
+
+uint32_t LittleEndian(const std::string& b, size_t at, size_t bytes) {
+  uint32_t value = 0;
+  for (size_t i = bytes; i-- > 0;) value = (value << 8) | static_cast<unsigned char>(b[at + i]);
+  return value;
+}
+
+std::optional<ImageSize> SizeOf(int64_t width, int64_t height) {
+  if (width < 0) width = -width;
+  if (height < 0) height = -height;  // bottom-up and top-down bitmaps
+  if (width > kMaxImageSide || height > kMaxImageSide) return std::nullopt;
+  return ImageSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// The frame size from the first start-of-frame marker of a JPEG.
+std::optional<ImageSize> JpegHeaderSize(const std::string& b) {
+  size_t pos = 2;
+  while (pos + 4 <= b.size()) {
+    if (static_cast<unsigned char>(b[pos]) != 0xFF) return std::nullopt;
+    const unsigned marker = static_cast<unsigned char>(b[pos + 1]);
+    if (marker == 0xFF) {  // fill byte
+      ++pos;
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // markers without a segment
+      pos += 2;
+      continue;
+    }
+    const bool start_of_frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (start_of_frame) {
+      if (pos + 9 > b.size()) return std::nullopt;
+      return SizeOf(BigEndian(b, pos + 7, 2), BigEndian(b, pos + 5, 2));
+    }
+    pos += 2 + BigEndian(b, pos + 2, 2);
+  }
+  return std::nullopt;
+}
+
+// The size an image's header declares, for the formats the image loader
+// reads; nothing when it is too large or cannot be told.
+std::optional<ImageSize> HeaderSize(const std::string& b) {
+  const auto starts_with = [&](std::string_view magic) { return b.compare(0, magic.size(), magic) == 0; };
+  if (starts_with("\x89PNG\r\n\x1A\n")) {
+    if (b.size() < 24) return std::nullopt;
+    return SizeOf(BigEndian(b, 16, 4), BigEndian(b, 20, 4));
+  }
+  if (starts_with("\xFF\xD8")) return JpegHeaderSize(b);
+  if (starts_with("BM")) {
+    if (b.size() < 26) return std::nullopt;
+    if (LittleEndian(b, 14, 4) == 12) return SizeOf(LittleEndian(b, 18, 2), LittleEndian(b, 20, 2));
+    return SizeOf(static_cast<int32_t>(LittleEndian(b, 18, 4)), static_cast<int32_t>(LittleEndian(b, 22, 4)));
+  }
+  if (starts_with("8BPS")) {
+    if (b.size() < 22) return std::nullopt;
+    return SizeOf(BigEndian(b, 18, 4), BigEndian(b, 14, 4));
+  }
+  if (starts_with("DDS ")) {
+    if (b.size() < 20) return std::nullopt;
+    return SizeOf(LittleEndian(b, 16, 4), LittleEndian(b, 12, 4));
+  }
+  // Radiance HDR images are not used by the program and declare their size in free text.
+  if (starts_with("#?")) return std::nullopt;
+  // TGA has no signature: the loader tries it last, and so do we.
+  if (b.size() < 18) return std::nullopt;
+  return SizeOf(LittleEndian(b, 12, 2), LittleEndian(b, 14, 2));
+}
+
+struct FreePixels {
+  void operator()(unsigned char* pixels) const { SOIL_free_image_data(pixels); }
+};
+
+struct DecodedImage {
+  std::unique_ptr<unsigned char, FreePixels> pixels;
+  ImageSize size;
+  int channels = 0;
+};
+
+std::optional<DecodedImage> Decode(const std::string& bytes) {
+  if (bytes.empty() || !HeaderSize(bytes)) return std::nullopt;
+  DecodedImage image;
+  image.pixels.reset(SOIL_load_image_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                 static_cast<int>(bytes.size()), &image.size.width,
+                                                 &image.size.height, &image.channels, SOIL_LOAD_AUTO));
+  if (image.pixels == nullptr || !SizeOf(image.size.width, image.size.height)) return std::nullopt;
+  return image;
+}
+
+}  // namespace
+
+std::optional<ImageSize> DecodeImageSize(const std::string& bytes) {
+  const std::optional<DecodedImage> image = Decode(bytes);
+  if (!image) return std::nullopt;
+  return image->size;
+}
+
+unsigned int CreateTextureFromImage(const std::string& bytes, bool mipmaps) {
+  const std::optional<DecodedImage> image = Decode(bytes);
+  if (!image) return 0;
+  const unsigned int flags =
+      SOIL_FLAG_POWER_OF_TWO | SOIL_FLAG_TEXTURE_REPEATS | (mipmaps ? static_cast<unsigned int>(SOIL_FLAG_MIPMAPS) : 0u);
+  const unsigned int texture = SOIL_create_OGL_texture(image->pixels.get(), image->size.width, image->size.height,
+                                                       image->channels, SOIL_CREATE_NEW_ID, flags);
+  if (texture == 0) return 0;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  return texture;
+}
+
+}  // namespace platform

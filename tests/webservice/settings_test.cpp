@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/settings.h"
+
+namespace {
+
+// A private settings folder for each test, and no KAVLEN_ settings from outside.
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/kavlen-settings-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+    for (const char* name : {"KAVLEN_URL_BASE", "KAVLEN_USERNAME", "KAVLEN_PASSWORD", "KAVLEN_CONTENT_KEY"}) {
+      unsetenv(name);
+    }
+  }
+  void TearDown() override {
+    std::remove(platform::Settings::FilePath().c_str());
+    rmdir((folder_ + "/kavlen-qx").c_str());
+    rmdir(folder_.c_str());
+  }
+  void WriteFile(const std::string& text, mode_t mode) {
+    mkdir((folder_ + "/kavlen-qx").c_str(), 0700);
+    const std::string path = platform::Settings::FilePath();
+    std::ofstream(path) << text;
+    chmod(path.c_str(), mode);
+  }
+
+  std::string folder_;
+};
+
+TEST_F(SettingsTest, EnvironmentComesBeforeTheFile) {
+  WriteFile("# comment\nKAVLEN_URL_BASE=http://file/\r\nKAVLEN_USERNAME = from file\nKAVLEN_COMPANY=\n", 0644);
+  setenv("KAVLEN_URL_BASE", "http://environment/", 1);
+  const platform::Settings settings = platform::Settings::Load();
+  EXPECT_EQ(settings.Get("KAVLEN_URL_BASE"), "http://environment/");
+  EXPECT_EQ(settings.Get("KAVLEN_USERNAME"), " from file");
+  EXPECT_EQ(settings.Get("KAVLEN_COMPANY"), std::nullopt);  // empty counts as unset
+  EXPECT_EQ(settings.Get("KAVLEN_FONT_DIR"), std::nullopt);
+  EXPECT_EQ(platform::Settings::FilePath(), folder_ + "/kavlen-qx/settings.conf");
+}
+
+TEST_F(SettingsTest, SecretsInAFileOthersCanReadAreRefused) {
+  struct Case {
+    std::string text;
+    mode_t mode;
+    bool used;
+  };
+  const Case cases[] = {
+      {"KAVLEN_PASSWORD=secret\nKAVLEN_URL_BASE=http://file/\n", 0600, true},
+      {"KAVLEN_PASSWORD=secret\nKAVLEN_URL_BASE=http://file/\n", 0640, false},
+      {"KAVLEN_CONTENT_KEY=k\nKAVLEN_URL_BASE=http://file/\n", 0604, false},
+      {"KAVLEN_URL_BASE=http://file/\n", 0644, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text + " mode " + std::to_string(c.mode));
+    WriteFile(c.text, c.mode);
+    testing::internal::CaptureStderr();
+    const platform::Settings settings = platform::Settings::Load();
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(settings.Get("KAVLEN_URL_BASE").has_value(), c.used);
+    EXPECT_EQ(message.find("chmod 600") != std::string::npos, !c.used);
+    EXPECT_EQ(message.find("secret"), std::string::npos);
+  }
+}
+
+TEST_F(SettingsTest, AMissingRequiredSettingIsAClearMessageAndAFailedExit) {
+  const platform::Settings settings = platform::Settings::Load();
+  EXPECT_EXIT(settings.Require("KAVLEN_PASSWORD"), testing::ExitedWithCode(1),
+              "The setting KAVLEN_PASSWORD is missing");
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The addresses of the web service's requests: URL_BASE, a path constant and
+// the request's own parts. Every value is percent-encoded, so a name or code
+// holding "&", "#", "?" or "/" stays one value. Addresses carry the token
+// (the logon's the password): never print them.
+
+// The logon request, with the account name, password and company of the settings.
+std::string LogonAddress();
+// A document whose path constant ends in "?token=" (table of contents, feeds, version record).
+std::string DocumentAddress(std::string_view path_constant);
+// A data set, its name sent as one path segment (UTF-8).
+std::string DataSetAddress(const std::u16string& data_set_name);
+// A stock's quote or chart.
+std::string StockQuoteAddress(const std::string& stock_code);
+std::string StockChartAddress(const std::string& stock_code);
+// An image at a relative path taken from an answer; nothing when the path is
+// refused (a "..", a scheme, "?", "#", a backslash or a control character).
+std::optional<std::string> ImageAddress(const std::string& relative_path);
