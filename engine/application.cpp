@@ -9,12 +9,14 @@
 #include "engine/game_state_manager.h"
 #include "engine/message_ids.h"
 #include "engine/render_engine.h"
+#include "engine/render_queue.h"
 
 IApplication::~IApplication() { std::printf("~IApplication\n"); }
 
 void IApplication::Render() {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  CRenderQueue::GetInstance().Render3D();
 }
 
 void IApplication::Start() {

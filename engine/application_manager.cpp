@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/embedded_files.h"
 #include "engine/input.h"
 #include "engine/render_engine.h"
 #include "platform/clock.h"
@@ -29,6 +30,8 @@ CApplicationManager::CApplicationManager() : m_Clock(SecondsSinceFirstFrame) {}
 void CApplicationManager::Initialize() {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   m_Window = platform::CreateMainWindow("Kavlen-qx", kWindowWidth, kWindowHeight);
+  // Programs built without the compiled-in pictures keep the default icon.
+  if (const CEmbeddedFile* icon = FindEmbeddedFile("icon.png")) m_Window->SetIcon(icon->data, icon->size);
   CRenderEngine::GetInstance().Init();
 }
 

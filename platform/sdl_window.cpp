@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SOIL.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +66,19 @@ class SdlWindow : public IWindow {
     const int x = cursor_x - window_x;
     const int y = cursor_y - window_y;
     return x >= 0 && x < m_Width && y >= 0 && y < m_Height;
+  }
+
+  void SetIcon(const unsigned char* png, size_t size) override {
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels =
+        SOIL_load_image_from_memory(png, static_cast<int>(size), &width, &height, &channels, SOIL_LOAD_RGBA);
+    if (pixels == nullptr) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon != nullptr) {
+      SDL_SetWindowIcon(m_Window, icon);
+      SDL_FreeSurface(icon);
+    }
+    SOIL_free_image_data(pixels);
   }
 
   void Raise() override {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 
 #include "platform/window_message.h"
@@ -21,6 +22,8 @@ class IWindow {
   virtual bool IsCursorInClientArea() const = 0;
   // Brings the window to the front and gives it the keyboard focus.
   virtual void Raise() = 0;
+  // Shows the picture (PNG bytes) as the window's icon; undecodable bytes leave the icon as it is.
+  virtual void SetIcon(const unsigned char* png, size_t size) = 0;
 };
 
 // Creates the fixed-size, double-buffered window with a compatibility OpenGL

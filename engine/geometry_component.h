@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/action_manager.h"
+#include "engine/actor_component.h"
+#include "engine/draw_batch.h"
+#include "engine/material.h"
+
+class CMeshComponent;
+
+enum GeometryFlags { GEOMETRY_TEXTURED = 1, GEOMETRY_VERTEX_COLOURS = 16 };
+
+// Makes an actor visible: joins the render queue at Init (scene list, or the
+// 2-D overlay list after Set2D) and draws the visible sub-meshes of the
+// actor's mesh, in name order, moved by the actor's world matrix.
+class CGeometryComponent : public IActorComponent,
+                           public CActionManager,
+                           public std::enable_shared_from_this<CGeometryComponent> {
+ public:
+  void Init() override;
+  void Shutdown() override;
+  void Update(float dt) override;
+  // Draws the mesh at once in the current projection, whatever the enabled flag.
+  void Render() override;
+  int GetType() const override { return COMPONENT_GEOMETRY; }
+  void HandleMessage(MessagePtr message) override;
+
+  // Moves the component to the end of the 2-D overlay list; there is no way back.
+  void Set2D();
+  void SetTexture(const std::string& sub_mesh_name, int texture_id);
+  void SetTexture(const std::string& file_name, int tex_gen_method, const std::string& sub_mesh_name);
+
+  // Adds the visible sub-meshes, in name order, to the batch.
+  void AppendTo(CDrawBatch& batch) const;
+
+  int m_Flags = 0;
+  int m_Primitive = PRIM_TRIANGLES;
+  std::shared_ptr<CMeshComponent> m_Mesh;
+  uint8_t m_Is2D = 0;
+  MaterialPtr m_Material = MaterialSilver;
+
+ private:
+  // The owner's world matrix (the transform keeps one matrix object for life).
+  MatrixPtr m_World;
+};
+
+using GeometryPtr = std::shared_ptr<CGeometryComponent>;
+
+ComponentPtr CreateGeometryComponent();

@@ -1,0 +1,98 @@
+#include "engine/texture_manager.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+
+#include "engine/embedded_files.h"
+#include "platform/fatal_check.h"
+#include "platform/image_texture.h"
+
+namespace {
+
+struct PictureEntry {
+  const char* file_name;
+  int edge_length;
+};
+
+// The compiled-in pictures that textures are made from; names compare exactly.
+constexpr PictureEntry kPictures[] = {
+    {"Sheet.png", 2048},        {"Sheet2.png", 2048},       {"Sheet3.png", 2048},   {"Core16.png", 16},
+    {"Core32.png", 32},         {"Core64.png", 64},         {"Core128.png", 128},   {"Core256.png", 256},
+    {"Core512.png", 512},       {"DirectionOff.png", 32},   {"DirectionOn.png", 32}, {"Orbit2x.png", 1024},
+    {"Orbit.png", 512},         {"4.png", 1024},            {"1.png", 1024},        {"2.png", 1024},
+    {"3.png", 1024},
+};
+
+void SetFilters(int tex_gen_method) {
+  GLint minify = GL_NEAREST;
+  GLint magnify = GL_NEAREST;
+  if (tex_gen_method == TEXGEN_MIPMAPPED) {
+    minify = GL_LINEAR_MIPMAP_NEAREST;
+    magnify = GL_LINEAR;
+  } else if (tex_gen_method == TEXGEN_NEAREST_LINEAR) {
+    magnify = GL_LINEAR;
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+}  // namespace
+
+int PictureEdgeLength(const std::string& file_name) {
+  for (const PictureEntry& entry : kPictures) {
+    if (file_name == entry.file_name) return entry.edge_length;
+  }
+  return 0;
+}
+
+CTextureManager::~CTextureManager() {
+  // The OpenGL context is gone by now: the textures are not deleted.
+  std::printf("~CTextureManager\n");
+}
+
+int CTextureManager::LoadTexture(const std::string& file_name, int tex_gen_method) {
+  if (m_Textures.count(file_name) == 0) return LoadFromResource(file_name, tex_gen_method);
+  return GetTexture(file_name, tex_gen_method)->m_TextureId;
+}
+
+TexturePtr CTextureManager::GetTexture(const std::string& file_name, int tex_gen_method) {
+  auto found = m_Textures.find(file_name);
+  if (found == m_Textures.end()) {
+    LoadFromResource(file_name, tex_gen_method);
+    return m_Textures.at(file_name);
+  }
+  if (found->second->m_TexGenMethod != tex_gen_method) platform::FatalCheck("Wrong TexGenMethod");
+  return found->second;
+}
+
+int CTextureManager::LoadFromResource(const std::string& file_name, int tex_gen_method) {
+  const int edge_length = PictureEdgeLength(file_name);
+  const CEmbeddedFile* picture = FindEmbeddedFile(file_name);
+  if (edge_length == 0 || picture == nullptr) platform::FatalCheck("INVALID pLockedResource");
+  const std::string bytes(reinterpret_cast<const char*>(picture->data), picture->size);
+  const unsigned int texture_id = platform::CreateTextureFromImage(bytes, tex_gen_method == TEXGEN_MIPMAPPED);
+  // A broken compiled-in picture is a broken build; texture 0 would hide it.
+  if (texture_id == 0) platform::FatalCheck("could not decode the picture " + file_name);
+  glBindTexture(GL_TEXTURE_2D, texture_id);
+  SetFilters(tex_gen_method);
+
+  auto texture = std::make_shared<CTexture>();
+  texture->m_FileName = file_name;
+  texture->m_TextureId = static_cast<int>(texture_id);
+  texture->m_Width = edge_length;
+  texture->m_Height = edge_length;
+  texture->m_TexGenMethod = tex_gen_method;
+  m_Textures[file_name] = texture;
+  return texture->m_TextureId;
+}
+
+void CTextureManager::UnloadAll() {
+  while (!m_Textures.empty()) {
+    const GLuint texture_id = static_cast<GLuint>(m_Textures.begin()->second->m_TextureId);
+    glDeleteTextures(1, &texture_id);
+    m_Textures.erase(m_Textures.begin());
+  }
+}

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render_queue.h"
+#include "tests/engine_drawing/drawing_support.h"
+
+using namespace drawing_test;
+
+namespace {
+
+std::vector<CDrawRun> g_runs;
+void RecordRun(const CDrawRun& run) { g_runs.push_back(run); }
+
+class RenderQueue : public ::testing::Test {
+ protected:
+  void SetUp() override { g_runs.clear(); }
+  void TearDown() override { DestroyAllActors(); }
+
+  static std::vector<std::string> NamesOf(const std::list<GeometryPtr>& list) {
+    std::vector<std::string> names;
+    for (const auto& entry : list) names.push_back(entry->GetOwner()->GetName());
+    return names;
+  }
+  static CRenderQueue& Queue() { return CRenderQueue::GetInstance(); }
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(RenderQueue, ListsKeepOrderAndMovesTakeEveryCopy) {
+  const ActorPtr a = CreateQuadActor("A", 0, 0, 1, 1);
+  const ActorPtr b = CreateQuadActor("B", 0, 0, 1, 1);
+  const ActorPtr c = CreateQuadActor("C", 0, 0, 1, 1);
+  Queue().Add(GeometryOf(a));
+  EXPECT_EQ(NamesOf(Queue().List3D()), (Names{"A", "B", "C", "A"})) << "no duplicate check";
+
+  GeometryOf(a)->Set2D();
+  GeometryOf(c)->Set2D();
+  EXPECT_EQ(NamesOf(Queue().List3D()), (Names{"B"}));
+  EXPECT_EQ(NamesOf(Queue().List2D()), (Names{"A", "C"})) << "one copy each, in the order made 2-D";
+
+  const GeometryPtr geometry_a = GeometryOf(a);
+  DestroyActor("A");
+  Queue().Remove(geometry_a);  // absent by now: nothing happens
+  EXPECT_EQ(NamesOf(Queue().List2D()), (Names{"C"}));
+  DestroyActor("B");
+  EXPECT_TRUE(Queue().List3D().empty());
+}
+
+// Planets as the application builds them: three textured, coloured quads
+// whose ring is hidden.
+ActorPtr CreatePlanet(const std::string& name, float x, float y, int texture) {
+  const ActorPtr planet = CreateQuadActor(name, x, y, 1, 1);
+  const auto& mesh = planet->GetMesh();
+  mesh->AddQuad("ZInner");
+  mesh->AddQuad("ARing");
+  mesh->HideSubMesh("ARing");
+  mesh->SetSubMeshColour(0, 0, 255, 255, "ARing");
+  mesh->SetSubMeshColour(10, 20, 30, 255, "ZInner");
+  const auto geometry = GeometryOf(planet);
+  for (const char* sub_mesh : {"ZInner", "Default", "ARing"}) geometry->SetTexture(sub_mesh, texture);
+  geometry->m_Flags |= GEOMETRY_VERTEX_COLOURS;
+  return planet;
+}
+
+TEST_F(RenderQueue, ConsecutiveEntriesOfOneStateBecomeOneRunInDrawingOrder) {
+  const ActorPtr first = CreatePlanet("Planet0", 1, 2, 7);
+  const ActorPtr second = CreatePlanet("Planet1", -3, 0, 7);
+  const ActorPtr other_texture = CreatePlanet("Planet2", 0, 0, 8);
+  const ActorPtr third = CreatePlanet("Planet3", 0, 5, 7);
+  CDrawBatch batch(RecordRun);
+  for (const auto& planet : {first, second, other_texture, third}) GeometryOf(planet)->AppendTo(batch);
+  batch.Flush();
+
+  ASSERT_EQ(g_runs.size(), 3u) << "the texture change splits the stretch; nothing merges across it";
+  EXPECT_EQ(g_runs[0].state, (CDrawState{7, true, PRIM_TRIANGLES}));
+  EXPECT_EQ(g_runs[1].state.texture, 8);
+  EXPECT_EQ(g_runs[2].state.texture, 7);
+  const CDrawRun& run = g_runs[0];
+  ASSERT_EQ(run.vertices.size(), 16u) << "two planets of two visible quads each";
+  ASSERT_EQ(run.indices.size(), 24u);
+  // "Default" before "ZInner" within a planet, planets in queue order, each
+  // moved by its own world matrix.
+  EXPECT_FLOAT_EQ(run.vertices[0].x, 1 - 0.5f);
+  EXPECT_FLOAT_EQ(run.vertices[0].y, 2 + 0.5f);
+  EXPECT_EQ(run.vertices[0].r, 255);
+  EXPECT_EQ(run.vertices[4].r, 10) << "ZInner follows Default";
+  EXPECT_FLOAT_EQ(run.vertices[8].x, -3 - 0.5f);
+  EXPECT_EQ((std::vector<uint32_t>(run.indices.begin() + 6, run.indices.begin() + 12)),
+            (std::vector<uint32_t>{4, 5, 7, 6, 7, 5}))
+      << "indices follow their vertices";
+}
+
+TEST_F(RenderQueue, DrawStateFollowsFlagsAndPrimitive) {
+  struct Case {
+    const char* what;
+    int flags;
+    int sub_mesh_texture;
+    int primitive;
+    bool drawn;
+    CDrawState state;
+  };
+  const Case cases[] = {
+      {"textured", GEOMETRY_TEXTURED, 5, PRIM_TRIANGLES, true, {5, false, PRIM_TRIANGLES}},
+      {"textured flag, texture 0", GEOMETRY_TEXTURED, 0, PRIM_TRIANGLES, true, {0, false, PRIM_TRIANGLES}},
+      {"texture without the flag", 0, 5, PRIM_TRIANGLES, true, {0, false, PRIM_TRIANGLES}},
+      {"vertex colours, lines", GEOMETRY_VERTEX_COLOURS, 0, PRIM_LINES, true, {0, true, PRIM_LINES}},
+      {"other primitive", 0, 0, 4, false, {}},
+  };
+  for (const Case& c : cases) {
+    g_runs.clear();
+    const ActorPtr actor = CreateQuadActor("Quad", 0, 0, 1, 1);
+    actor->GetMesh()->GetSubMesh("Default")->m_TextureId = c.sub_mesh_texture;
+    GeometryOf(actor)->m_Flags = c.flags;
+    GeometryOf(actor)->m_Primitive = c.primitive;
+    CDrawBatch batch(RecordRun);
+    GeometryOf(actor)->AppendTo(batch);
+    batch.Flush();
+    ASSERT_EQ(g_runs.size(), c.drawn ? 1u : 0u) << c.what;
+    if (c.drawn) {
+      EXPECT_EQ(g_runs[0].state, c.state) << c.what;
+    }
+    DestroyActor("Quad");
+  }
+}
+
+TEST_F(RenderQueue, SceneDrawingWithoutACameraIsFatalEvenWhenEmpty) {
+  ASSERT_TRUE(Queue().List3D().empty());
+  EXPECT_DEATH(Queue().Render3D(), "Not active Camera");
+}
+
+}  // namespace

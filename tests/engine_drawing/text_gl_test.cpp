@@ -1,0 +1,152 @@
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/draw_text.h"
+#include "engine/font_table.h"
+#include "engine/math/math_utils.h"
+#include "engine/scene_manager.h"
+#include "tests/engine_drawing/drawing_support.h"
+#include "tests/engine_drawing/gl_support.h"
+
+using namespace drawing_test;
+
+namespace {
+
+enum TestFont { kLatinPixmap = 0, kLatinTexture = 1, kChinesePixmap = 2, kChineseTexture = 3 };
+
+// What a text left on the window: the box of its lit pixels (y from the
+// bottom) and whether every lit pixel has only the expected channels.
+struct TextPixels {
+  int left = 1024, right = -1, bottom = 768, top = -1;
+  int lit = 0;
+  int brightest = 0;
+  std::vector<uint8_t> mask;
+};
+
+TextPixels Examine(const Frame& frame, Rgb channels) {
+  TextPixels text;
+  text.mask.resize(1024 * 768);
+  for (int y = 0; y < 768; ++y) {
+    for (int x = 0; x < 1024; ++x) {
+      const Rgb c = frame.At(x, y);
+      if (c == kBlack) continue;
+      ++text.lit;
+      text.mask[y * 1024 + x] = 1;
+      text.left = std::min(text.left, x), text.right = std::max(text.right, x);
+      text.bottom = std::min(text.bottom, y), text.top = std::max(text.top, y);
+      // Off channels must stay dark; anti-aliased edges only dim the on ones.
+      if ((!channels.r && c.r) || (!channels.g && c.g) || (!channels.b && c.b)) text.brightest = -1000;
+      text.brightest = std::max(text.brightest, std::max({c.r, c.g, c.b}));
+    }
+  }
+  return text;
+}
+
+class Text : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    LoadFont(20, kLatinPixmap, u"ARIAL.TTF", FONT_PIXMAP);
+    LoadFont(24, kLatinTexture, u"ARIALBD.TTF", FONT_TEXTURE);
+    LoadFont(20, kChinesePixmap, u"msyh.ttf", FONT_PIXMAP);
+    LoadFont(24, kChineseTexture, u"msyhbd.ttf", FONT_TEXTURE);
+  }
+  static void TearDownTestSuite() { UnloadFonts(); }
+  void SetUp() override { CreateCamera(0, 0, 10, 14.5f, true); }
+  void TearDown() override { DestroyAllActors(); }
+
+  // Draws one text the way the screens do: the overlay projection, then the
+  // window in pixels with the identity texture matrix, put back afterwards.
+  template <typename String>
+  static Frame DrawAlone(const String& text, float x, float y, bool centred, int colour, int font) {
+    ClearFrame();
+    CSceneManager::GetInstance().ApplyOrthoProjection();
+    PushOrtho2D();
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    DrawText(CTextContext::Shared(), text, x, y, centred, colour, font);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_TEXTURE);
+    glScalef(1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    return Frame();
+  }
+};
+
+TEST_F(Text, OverlayPointMapsToTheWindowPixelWhereTheTextStarts) {
+  struct Case {
+    int font;
+    float x, y;
+    bool centred;
+    int left_min, left_max, bottom_min, bottom_max;
+  };
+  const Case cases[] = {
+      {kLatinPixmap, 0, 0, false, 512, 516, 383, 386},      {kLatinTexture, 0, 0, false, 512, 516, 383, 386},
+      {kLatinPixmap, -13.3333f, -10, false, 0, 4, 0, 3},    {kLatinPixmap, 6.6667f, 5, false, 768, 772, 575, 578},
+  };
+  for (const Case& c : cases) {
+    const TextPixels text = Examine(DrawAlone(std::u16string(u"HH"), c.x, c.y, c.centred, 0xFFFFFF, c.font), {1, 1, 1});
+    EXPECT_GE(text.left, c.left_min) << "font " << c.font << " at " << c.x << ", " << c.y;
+    EXPECT_LE(text.left, c.left_max) << "font " << c.font << " at " << c.x << ", " << c.y;
+    EXPECT_GE(text.bottom, c.bottom_min) << "font " << c.font << " at " << c.x << ", " << c.y;
+    EXPECT_LE(text.bottom, c.bottom_max) << "font " << c.font << " at " << c.x << ", " << c.y;
+  }
+  for (const int font : {kLatinPixmap, kLatinTexture}) {
+    const TextPixels centred = Examine(DrawAlone(std::u16string(u"HHHH"), 0, 0, true, 0xFFFFFF, font), {1, 1, 1});
+    EXPECT_NEAR((centred.left + centred.right) / 2.0, 512, 3) << "centred, font " << font;
+  }
+}
+
+TEST_F(Text, ColourIsBlueGreenRedFromTheHighByteDownAndWhiteAfterwards) {
+  struct Case {
+    int colour;
+    Rgb channels;
+  };
+  for (const Case c : {Case{0x0000FF, {1, 0, 0}}, Case{0x00FF00, {0, 1, 0}}, Case{0xFF0000, {0, 0, 1}},
+                       Case{-1, {1, 1, 1}}, Case{static_cast<int>(0xFF0000FF), {1, 0, 0}}}) {
+    for (const int font : {kLatinPixmap, kLatinTexture}) {
+      const TextPixels text = Examine(DrawAlone(std::string("Kavlen"), -5, 0, false, c.colour, font), c.channels);
+      EXPECT_GT(text.lit, 50) << std::hex << c.colour << " font " << font;
+      EXPECT_EQ(text.brightest, 255) << std::hex << c.colour << " font " << font << ": other channels lit";
+      std::array<float, 4> current{};
+      glGetFloatv(GL_CURRENT_COLOR, current.data());
+      EXPECT_EQ(current, (std::array<float, 4>{1, 1, 1, 1}));
+    }
+  }
+}
+
+TEST_F(Text, LatinAndChineseGlyphsRenderInPixmapAndTextureFonts) {
+  // Two different characters that both came out as the missing-glyph box
+  // would leave the same pixels.
+  struct Case {
+    int font;
+    std::u16string first, second;
+  };
+  const Case cases[] = {
+      {kLatinPixmap, u"A", u"B"},
+      {kLatinTexture, u"A", u"B"},
+      {kChinesePixmap, u"中", u"文"},
+      {kChineseTexture, u"中", u"文"},
+  };
+  for (const Case& c : cases) {
+    const TextPixels first = Examine(DrawAlone(c.first, 0, 0, false, 0x00FF00, c.font), {0, 1, 0});
+    const TextPixels second = Examine(DrawAlone(c.second, 0, 0, false, 0x00FF00, c.font), {0, 1, 0});
+    EXPECT_GT(first.lit, 20) << "font " << c.font;
+    EXPECT_EQ(first.brightest, 255) << "font " << c.font;
+    EXPECT_NE(first.mask, second.mask) << "font " << c.font << " drew boxes";
+  }
+}
+
+TEST_F(Text, NarrowTextAndAnUnloadedFont) {
+  EXPECT_GT(Examine(DrawAlone(std::string("OK"), 0, 0, true, -1, kLatinPixmap), {1, 1, 1}).lit, 20);
+  EXPECT_EQ(CTextContext::Shared().m_FontId, kLatinPixmap);
+  EXPECT_DEATH(DrawText(CTextContext::Shared(), std::string("OK"), 0, 0, 0, -1, 17), "Font not found");
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include "engine/embedded_files.h"
+#include "engine/texture_manager.h"
+#include "tests/engine_drawing/gl_support.h"
+
+using namespace drawing_test;
+
+namespace {
+
+class Textures : public ::testing::Test {
+ protected:
+  void TearDown() override { Manager().UnloadAll(); }
+  static CTextureManager& Manager() { return CTextureManager::GetInstance(); }
+};
+
+GLint BoundParameter(GLenum name) {
+  GLint value = 0;
+  glGetTexParameteriv(GL_TEXTURE_2D, name, &value);
+  return value;
+}
+
+TEST_F(Textures, EachPictureBecomesOneTextureFilteredByItsMethod) {
+  struct Case {
+    const char* name;
+    int method;
+    GLint minify, magnify;
+  };
+  const Case cases[] = {
+      {"Core64.png", 1, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR},
+      {"1.png", 5, GL_NEAREST, GL_LINEAR},
+      {"DirectionOn.png", 2, GL_NEAREST, GL_NEAREST},
+      {"Core16.png", 3, GL_NEAREST, GL_NEAREST},
+  };
+  for (const Case& c : cases) {
+    const int id = Manager().LoadTexture(c.name, c.method);
+    EXPECT_NE(id, 0) << c.name;
+    EXPECT_EQ(Manager().LoadTexture(c.name, c.method), id) << c.name << ": loaded once";
+    EXPECT_EQ(Manager().GetTexture(c.name, c.method)->m_TextureId, id) << c.name;
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(id));
+    EXPECT_EQ(BoundParameter(GL_TEXTURE_MIN_FILTER), c.minify) << c.name;
+    EXPECT_EQ(BoundParameter(GL_TEXTURE_MAG_FILTER), c.magnify) << c.name;
+    EXPECT_EQ(BoundParameter(GL_TEXTURE_WRAP_S), GL_REPEAT) << c.name;
+    EXPECT_EQ(BoundParameter(GL_TEXTURE_WRAP_T), GL_REPEAT) << c.name;
+  }
+  EXPECT_EQ(Manager().Textures().size(), 4u);
+}
+
+TEST_F(Textures, RecordCarriesTheTableSizeAndUnloadEmptiesTheCache) {
+  const TexturePtr orbit = Manager().GetTexture("Orbit.png", 1);
+  EXPECT_EQ(orbit->m_Width, 512);
+  EXPECT_EQ(orbit->m_Height, 512);
+  EXPECT_EQ(orbit->m_TexGenMethod, 1);
+  EXPECT_EQ(Manager().GetTexture("Orbit2x.png", 1)->m_Width, 1024);
+  const GLuint id = static_cast<GLuint>(orbit->m_TextureId);
+  Manager().UnloadAll();
+  EXPECT_TRUE(Manager().Textures().empty());
+  EXPECT_FALSE(glIsTexture(id));
+  EXPECT_NE(Manager().LoadTexture("Orbit.png", 1), 0) << "loaded again after the unload";
+}
+
+TEST_F(Textures, WrongMethodUnknownNameAndBrokenPictureAreFatal) {
+  Manager().LoadTexture("Sheet.png", 2);
+  EXPECT_DEATH(Manager().LoadTexture("Sheet.png", 3), "Wrong TexGenMethod");
+  EXPECT_DEATH(Manager().GetTexture("Sheet.png", 1), "Wrong TexGenMethod");
+  for (const char* name : {"sheet.png", "resources/Sheet.png", "Picture.png"}) {
+    EXPECT_DEATH(Manager().LoadTexture(name, 2), "INVALID pLockedResource") << name;
+  }
+  static const unsigned char kNotAPicture[] = "\x89PNG\r\n\x1a\n not really";
+  EXPECT_DEATH(
+      {
+        RegisterEmbeddedFile("Core32.png", kNotAPicture, sizeof kNotAPicture);
+        Manager().LoadTexture("Core32.png", 2);
+      },
+      "could not decode the picture Core32.png");
+}
+
+}  // namespace
