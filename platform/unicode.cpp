@@ -132,6 +132,18 @@ std::string NarrowLowBytes(const std::u16string& wide) {
   return out;
 }
 
+std::u16string Utf16LeBytesToText(const std::string& bytes, size_t offset) {
+  std::u16string text;
+  text.reserve(bytes.size() > offset ? (bytes.size() - offset) / 2 : 0);
+  for (size_t i = offset; i + 1 < bytes.size(); i += 2) {
+    const char16_t unit =
+        static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    if (unit == 0) break;
+    text += unit;
+  }
+  return text;
+}
+
 std::u16string WidenBytes(const std::string& narrow) {
   std::u16string out(narrow.size(), u'\0');
   for (size_t i = 0; i < narrow.size(); ++i) out[i] = static_cast<unsigned char>(narrow[i]);

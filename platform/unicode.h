@@ -15,6 +15,9 @@ std::string Utf16ToUtf8(const std::u16string& utf16);
 std::wstring Utf16ToWide(const std::u16string& utf16);
 // Each unit cut to its low byte: the program's narrowing of wide text.
 std::string NarrowLowBytes(const std::u16string& wide);
+// Whole little-endian UTF-16 units of the bytes from `offset` on, up to the
+// first zero unit; an odd last byte is dropped.
+std::u16string Utf16LeBytesToText(const std::string& bytes, size_t offset = 0);
 // Each byte widened to one unit (Latin-1).
 std::u16string WidenBytes(const std::string& narrow);
 

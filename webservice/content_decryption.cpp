@@ -6,6 +6,7 @@
 #include "platform/aes256_ecb.h"
 #include "platform/fatal_check.h"
 #include "platform/settings.h"
+#include "platform/unicode.h"
 
 namespace {
 
@@ -24,15 +25,7 @@ std::u16string DecryptContent(const std::string& bytes, const std::string& key_t
   if (key_text.size() < platform::kAes256KeySize) platform::FatalCheck("content key shorter than 32 characters");
   const std::string plain = platform::Aes256EcbDecrypt(key_text.substr(0, platform::kAes256KeySize), bytes);
   // Whole UTF-16LE units: reading only the low bytes would corrupt every non-ASCII character.
-  std::u16string text;
-  text.reserve(plain.size() / 2);
-  for (size_t i = 0; i + 1 < plain.size(); i += 2) {
-    const char16_t unit = static_cast<char16_t>(static_cast<unsigned char>(plain[i]) |
-                                                (static_cast<unsigned char>(plain[i + 1]) << 8));
-    if (unit == 0) break;
-    text += unit;
-  }
-  return text;
+  return platform::Utf16LeBytesToText(plain);
 }
 
 const std::string& ContentKey() {

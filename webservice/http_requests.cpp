@@ -49,14 +49,7 @@ std::u16string HttpGetText(const std::string& address) {
   if (body.size() < 2 || static_cast<unsigned char>(body[0]) != 0xFF || static_cast<unsigned char>(body[1]) != 0xFE) {
     return TextRequest(address);
   }
-  std::u16string text;
-  for (size_t i = 2; i + 1 < body.size(); i += 2) {
-    const char16_t unit = static_cast<char16_t>(static_cast<unsigned char>(body[i]) |
-                                                (static_cast<unsigned char>(body[i + 1]) << 8));
-    if (unit == 0) break;
-    text += unit;
-  }
-  return text;
+  return platform::Utf16LeBytesToText(body, 2);
 }
 
 TrimmedText HttpGetTrimmed(const std::string& address) {

@@ -160,7 +160,7 @@ class Pic:
         return [(x * self.ss, y * self.ss) for x, y in pts]
 
     def _composite_masked(self, mask, fill, alpha=1.0):
-        """Composites fill (colour, gradient spec or image of the whole canvas) through an L mask."""
+        """Composites fill (colour, gradient description or image of the whole canvas) through an L mask."""
         bbox = mask.getbbox()
         if not bbox:
             return

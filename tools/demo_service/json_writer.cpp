@@ -9,9 +9,10 @@
 namespace demo_service {
 namespace {
 
+// One UTF-16 unit (callers pass values up to 0xFFFF) as a \u escape.
 void AppendUnitEscape(std::string& out, unsigned unit) {
   char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "\\u%04x", unit);
+  std::snprintf(buffer, sizeof buffer, "\\u%04x", unit & 0xFFFFu);
   out += buffer;
 }
 
