@@ -16,17 +16,23 @@ void ExitTop(std::list<GameStatePtr>& stack, const char* not_unique) {
   stack.pop_back();
 }
 
+// Puts the registered screen of the target on top of the stack, enters it and
+// announces the change; a target without a screen is the fatal `not_found`.
+void EnterOnTop(CGameStateManager& manager, const std::shared_ptr<CIntParameter>& target, const char* not_found) {
+  GameStatePtr screen = manager.FindRegistered(TargetOf(target));
+  if (!screen) platform::FatalCheck(not_found);
+  manager.Stack().push_back(screen);
+  screen->Enter();
+  manager.PublishStateChanged();
+}
+
 class CPushStateAction : public IAction {
  public:
   void Execute(float, const std::shared_ptr<CIntParameter>& target) override {
     auto& manager = CGameStateManager::GetInstance();
     auto& stack = manager.Stack();
     if (!stack.empty()) stack.back()->Pause();
-    GameStatePtr screen = manager.FindRegistered(TargetOf(target));
-    if (!screen) platform::FatalCheck("GameState not found");
-    stack.push_back(screen);
-    screen->Enter();
-    manager.PublishStateChanged();
+    EnterOnTop(manager, target, "GameState not found");
   }
 };
 
@@ -48,11 +54,7 @@ class CChangeStateAction : public IAction {
     auto& manager = CGameStateManager::GetInstance();
     auto& stack = manager.Stack();
     while (!stack.empty()) ExitTop(stack, "GameState not unique");
-    GameStatePtr screen = manager.FindRegistered(TargetOf(target));
-    if (!screen) platform::FatalCheck("Invalid GameState");
-    stack.push_back(screen);
-    screen->Enter();
-    manager.PublishStateChanged();
+    EnterOnTop(manager, target, "Invalid GameState");
   }
 };
 

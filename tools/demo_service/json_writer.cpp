@@ -65,35 +65,25 @@ void JsonWriter::BeforeValue() {
   NewLine();
 }
 
-JsonWriter& JsonWriter::BeginObject() {
+JsonWriter& JsonWriter::Open(char bracket) {
   BeforeValue();
-  m_Text += '{';
+  m_Text += bracket;
   m_Open.push_back({});
   return *this;
 }
 
-JsonWriter& JsonWriter::EndObject() {
+JsonWriter& JsonWriter::Close(char bracket) {
   const bool wasEmpty = m_Open.back().empty;
   m_Open.pop_back();
   if (!wasEmpty) NewLine();
-  m_Text += '}';
+  m_Text += bracket;
   return *this;
 }
 
-JsonWriter& JsonWriter::BeginArray() {
-  BeforeValue();
-  m_Text += '[';
-  m_Open.push_back({});
-  return *this;
-}
-
-JsonWriter& JsonWriter::EndArray() {
-  const bool wasEmpty = m_Open.back().empty;
-  m_Open.pop_back();
-  if (!wasEmpty) NewLine();
-  m_Text += ']';
-  return *this;
-}
+JsonWriter& JsonWriter::BeginObject() { return Open('{'); }
+JsonWriter& JsonWriter::EndObject() { return Close('}'); }
+JsonWriter& JsonWriter::BeginArray() { return Open('['); }
+JsonWriter& JsonWriter::EndArray() { return Close(']'); }
 
 JsonWriter& JsonWriter::Key(std::string_view name) {
   BeforeValue();

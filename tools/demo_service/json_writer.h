@@ -39,6 +39,9 @@ class JsonWriter {
  private:
   void BeforeValue();
   void NewLine();
+  // Starts and ends an object or array with its bracket.
+  JsonWriter& Open(char bracket);
+  JsonWriter& Close(char bracket);
 
   struct Level {
     bool empty = true;
