@@ -35,11 +35,10 @@ class CApplicationManager {
   // Presents the back buffer outside the main loop (a screen's own waiting frame).
   void SwapBuffers() { m_Window->SwapBuffers(); }
 
-  // Seams for the tests of the loop: another window and another clock (seconds).
-  void AttachWindow(std::unique_ptr<platform::IWindow> window) { m_Window = std::move(window); }
-  void SetClock(std::function<double()> seconds) { m_Clock = std::move(seconds); }
-
  private:
+  // The loop's tests put in another window and another clock (seconds).
+  friend class CApplicationManagerTestPeer;
+
   CApplicationManager();
   void UpdateMouseInWindow();
   void RunFrame();

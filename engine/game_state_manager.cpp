@@ -6,6 +6,7 @@
 namespace {
 
 GameStateID TargetOf(const std::shared_ptr<CIntParameter>& target) {
+  if (!target || !target->Get()) platform::FatalCheck("Push or change queued without a target screen");
   return static_cast<GameStateID>(*target->Get());
 }
 
@@ -82,6 +83,11 @@ GameStatePtr CGameStateManager::AddGameState(GameStateID id) {
 void CGameStateManager::SetApplication(const std::shared_ptr<IApplication>& application) {
   if (m_Registered.empty()) platform::FatalCheck("No Handlers\n");
   for (const auto& entry : m_Registered) entry.second->SetApplication(application);
+}
+
+GameStatePtr CGameStateManager::GetCurrentState() const {
+  if (m_Stack.empty()) platform::FatalCheck("No current GameState: the screen stack is empty");
+  return m_Stack.back();
 }
 
 GameStatePtr CGameStateManager::FindRegistered(int id) const {

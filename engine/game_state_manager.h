@@ -19,7 +19,8 @@ class CGameStateManager : public CSingleton<CGameStateManager>, public CPublishe
   void SetApplication(const std::shared_ptr<IApplication>& application);
   void ChangeState(GameStateID target);
   void PushState(GameStateID target);
-  GameStatePtr GetCurrentState() const { return m_Stack.back(); }
+  // The top screen; fatal on an empty stack.
+  GameStatePtr GetCurrentState() const;
   void PublishStateChanged();
 
   // Used by the three stack actions.

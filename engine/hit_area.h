@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/math/point.h"
 #include "engine/message_data.h"
-#include "engine/mesh_component.h"
 
 class CActor;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/actor_component.h"
+#include "engine/math/point.h"
 
 // Interleaved vertex handed to OpenGL with a stride of 36 bytes.
 struct CVertex {
@@ -25,13 +26,6 @@ struct CSubMesh {
 };
 
 using SubMeshPtr = std::shared_ptr<CSubMesh>;
-
-struct Point2 {
-  float x = 0, y = 0;
-};
-struct Point3 {
-  float x = 0, y = 0, z = 0;
-};
 
 // An actor's geometry as named sub-meshes, drawn in ascending name order.
 class CMeshComponent : public IActorComponent {

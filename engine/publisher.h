@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,12 +33,16 @@ class CMessageHandler : public IMessageHandlerBase {
 // The subscribers of one message id of one owner, called in subscription order.
 class CPublisher : public std::enable_shared_from_this<CPublisher> {
  public:
+  // Calls every subscription that exists when the publish starts and still
+  // exists when its turn comes, exactly once and in order; one added during
+  // the publish waits for the next. A handler that changes how many subscribe
+  // here is fatal ("m_handler modified").
   void Publish(MessagePtr message);
 
   template <typename T>
   void AddListener(const std::shared_ptr<T>& object, typename CMessageHandler<T>::Handler handler) {
     if (FindListener(object.get()) != m_handler.size()) platform::FatalCheck("Duplicate Listener");
-    m_handler.push_back(std::make_shared<CMessageHandler<T>>(handler, object));
+    m_handler.push_back({m_NextSerial++, std::make_shared<CMessageHandler<T>>(handler, object)});
   }
 
   template <typename T>
@@ -47,18 +52,25 @@ class CPublisher : public std::enable_shared_from_this<CPublisher> {
     m_handler.erase(m_handler.begin() + static_cast<std::ptrdiff_t>(index));
   }
 
-  size_t ListenerCount() const { return m_handler.size(); }
-
  private:
+  // A subscription and its place in the order of subscribing: serials only
+  // grow, so the list stays sorted by them and a walk can find where it was
+  // whatever was added or removed meanwhile.
+  struct Subscription {
+    uint64_t serial;
+    std::shared_ptr<IMessageHandlerBase> handler;
+  };
+
   // Index of the subscription of this object through class T; size() when none.
   template <typename T>
   size_t FindListener(const T* object) const {
     for (size_t i = 0; i < m_handler.size(); ++i) {
-      auto* typed = dynamic_cast<const CMessageHandler<T>*>(m_handler[i].get());
+      auto* typed = dynamic_cast<const CMessageHandler<T>*>(m_handler[i].handler.get());
       if (typed != nullptr && typed->Object() == object) return i;
     }
     return m_handler.size();
   }
 
-  std::vector<std::shared_ptr<IMessageHandlerBase>> m_handler;
+  std::vector<Subscription> m_handler;
+  uint64_t m_NextSerial = 0;
 };

@@ -5,7 +5,7 @@
 
 #include "engine/actor_component.h"
 #include "engine/math/matrix44.h"
-#include "engine/mesh_component.h"
+#include "engine/math/point.h"
 #include "engine/singleton.h"
 
 class CCameraComponent;

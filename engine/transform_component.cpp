@@ -47,7 +47,7 @@ void CTransformComponent::MoveY(float dy) {
 }
 
 void CTransformComponent::PublishMatrix() {
-  // After Shutdown the publisher is gone and a setter publishes to no one.
-  if (Publishers().empty()) return;
+  // After Shutdown the publisher is gone: a move of a destroyed actor is a
+  // fault of its caller, fatal like every publish without a publisher.
   Publish(MakeMessage(E_TRANSFORM_CHANGED, m_pParent, std::make_shared<CMatrix44Parameter>(m_WorldMatrix)));
 }

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 
@@ -23,8 +24,10 @@ std::string IntToString(int value) {
 }
 
 int HexToInt(const std::string& text) {
-  int result = 0;
-  int weight = 1;
+  // Eight digits fill all 32 bits: summed unsigned, so "FFFFFFFF" wraps to -1
+  // once at the end instead of overflowing a signed sum on the way.
+  uint32_t result = 0;
+  uint32_t weight = 1;
   for (auto it = text.rbegin(); it != text.rend(); ++it, weight *= 16) {
     const char c = *it;
     int digit = -1;
@@ -35,9 +38,9 @@ int HexToInt(const std::string& text) {
       std::printf("Error, invalid charactare '%c' in hex number\n", c);
       continue;
     }
-    result += digit * weight;
+    result += static_cast<uint32_t>(digit) * weight;
   }
-  return result;
+  return static_cast<int>(result);
 }
 
 RgbColour ParseHexColour(const std::string& text) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/actor.h"
@@ -116,6 +118,26 @@ TEST_F(Actors, TransformPublishesTheLiveMatrix) {
   actor->GetTransform()->MoveY(0.5f);
   actor->GetTransform()->MoveY(0.5f);
   EXPECT_FLOAT_EQ((*received->Get())[13], 3.0f);
+}
+
+TEST_F(Actors, MovingOrScalingADestroyedActorIsFatal) {
+  using Change = std::function<void(CTransformComponent&, CMeshComponent&)>;
+  const std::pair<const char*, Change> cases[] = {
+      {"SetX", [](CTransformComponent& t, CMeshComponent&) { t.SetX(1); }},
+      {"SetY", [](CTransformComponent& t, CMeshComponent&) { t.SetY(1); }},
+      {"SetPosition", [](CTransformComponent& t, CMeshComponent&) { t.SetPosition(1, 2, 3); }},
+      {"MoveY", [](CTransformComponent& t, CMeshComponent&) { t.MoveY(1); }},
+      {"SetScale", [](CTransformComponent&, CMeshComponent& m) { m.SetScale(2, 2, 1, "Default"); }},
+  };
+  for (const auto& [what, change] : cases) {
+    ActorPtr actor = MakeActor("Gone");
+    actor->GetMesh()->AddQuad("Default");
+    // Held on, as a screen might still hold them after the actor is destroyed.
+    const auto transform = actor->GetTransform();
+    const auto mesh = actor->GetMesh();
+    DestroyActor("Gone");
+    EXPECT_DEATH(change(*transform, *mesh), "Message not found") << what;
+  }
 }
 
 }  // namespace

@@ -176,4 +176,24 @@ TEST_F(InputMessages, WheelEndsLeftHeld) {
   EXPECT_TRUE(recorder->log.empty()) << "no held button, cursor inside after the wheel";
 }
 
+TEST_F(InputMessages, RightButtonChangesNeitherLeftHeldNorCursorInside) {
+  for (const bool left_held : {false, true}) {
+    for (const bool inside : {false, true}) {
+      SCOPED_TRACE(std::string("left held ") + (left_held ? "yes" : "no") + ", inside " + (inside ? "yes" : "no"));
+      input.HandleWindowMessage(left_held ? WM_LBUTTONDOWN : WM_LBUTTONUP, 0, PackPoint(1, 1));
+      input.SetCursorInside(inside);
+      recorder->log.clear();
+      input.HandleWindowMessage(WM_RBUTTONDOWN, 0, PackPoint(30, 40));
+      EXPECT_EQ(input.IsLeftHeld(), left_held);
+      EXPECT_EQ(input.IsCursorInside(), inside);
+      input.HandleWindowMessage(WM_RBUTTONUP, 0, PackPoint(31, 41));
+      EXPECT_EQ(input.IsLeftHeld(), left_held);
+      EXPECT_EQ(input.IsCursorInside(), inside);
+      EXPECT_EQ(recorder->log, (std::vector<std::string>{"4", "6"}));
+      EXPECT_EQ(input.GetCursorX(), 31);
+      EXPECT_EQ(input.GetCursorY(), 41);
+    }
+  }
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,17 @@
 #include "engine/message_ids.h"
 
 using namespace platform;
+
+// The main loop's test seams: a fake window and a clock of the test's own.
+class CApplicationManagerTestPeer {
+ public:
+  static void AttachWindow(CApplicationManager& manager, std::unique_ptr<IWindow> window) {
+    manager.m_Window = std::move(window);
+  }
+  static void SetClock(CApplicationManager& manager, std::function<double()> seconds) {
+    manager.m_Clock = std::move(seconds);
+  }
+};
 
 namespace {
 
@@ -55,9 +69,9 @@ TEST(MainLoop, OneMessagePerPassThenFramesOfFixedSteps) {
   auto& manager = CApplicationManager::GetInstance();
   auto window = std::make_unique<FakeWindow>();
   FakeWindow* fake = window.get();
-  manager.AttachWindow(std::move(window));
+  CApplicationManagerTestPeer::AttachWindow(manager, std::move(window));
   std::deque<double> times = {0.0, 0.02, 0.52};
-  manager.SetClock([&times] {
+  CApplicationManagerTestPeer::SetClock(manager, [&times] {
     const double t = times.front();
     times.pop_front();
     return t;
@@ -87,6 +101,29 @@ TEST(MainLoop, OneMessagePerPassThenFramesOfFixedSteps) {
   fake->queue = {{WM_QUIT, 0, 0}};
   manager.Run();
   EXPECT_FALSE(manager.GetApplication()->IsRunning()) << "the quit message ends the loop";
+  manager.GetApplication()->Stop();
+}
+
+TEST(MainLoop, TwelveDaysUpEveryFrameOneSixtiethApartRunsOneStep) {
+  // Near 2^20 s a 32-bit float clock moves in steps of 1/16 s: frames would
+  // run 0 or 3 updates each instead of one.
+  auto& manager = CApplicationManager::GetInstance();
+  CApplicationManagerTestPeer::AttachWindow(manager, std::make_unique<FakeWindow>());
+  const double start = 12 * 24 * 3600.0;
+  int frame = 0;
+  CApplicationManagerTestPeer::SetClock(manager, [&frame, start] {
+    // Half a step behind the frame, so that rounding never decides a step.
+    return frame == 0 ? start : start + 1 / 120.0 + (frame - 1) / 60.0;
+  });
+  manager.CreateApplication();
+  for (frame = 0; frame < 2; ++frame) manager.RunPass();
+  std::vector<int> updates_per_frame;
+  for (; frame < 122; ++frame) {
+    g_log.clear();
+    manager.RunPass();
+    updates_per_frame.push_back(static_cast<int>(std::count(g_log.begin(), g_log.end(), "update")));
+  }
+  EXPECT_EQ(updates_per_frame, std::vector<int>(120, 1));
   manager.GetApplication()->Stop();
 }
 

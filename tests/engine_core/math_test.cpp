@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/math/math_utils.h"
 #include "engine/math/matrix44.h"
 
 TEST(MathHelpers, ScalarsAndText) {
   EXPECT_NEAR(MapRange(0, 1024, -13.333f, 13.333f, 512), 0.0f, 1e-5);
   EXPECT_EQ(IntToString(-42), "-42");
-  EXPECT_EQ(HexToInt("ff"), 255);
-  EXPECT_EQ(HexToInt("0A"), 10);
+  const std::pair<const char*, int> hex_cases[] = {
+      {"ff", 255}, {"0A", 10}, {"7fffffff", 0x7FFFFFFF}, {"10000000", 0x10000000}, {"FFFFFFFF", -1},
+  };
+  for (const auto& [text, value] : hex_cases) EXPECT_EQ(HexToInt(text), value) << text;
   testing::internal::CaptureStdout();
   EXPECT_EQ(HexToInt("G1"), 1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error, invalid charactare 'G' in hex number\n");

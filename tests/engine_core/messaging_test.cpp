@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/publisher_manager.h"
@@ -59,31 +61,86 @@ TEST_F(Messaging, SubscriptionKeepsSubscriberAlive) {
   EXPECT_TRUE(weak.expired());
 }
 
-// A handler that swaps one subscription for another on the publisher calling it.
-struct Swapper {
+// A subscriber whose handler runs an action, once, on the publisher calling it.
+struct Changer {
   void OnMessage(MessagePtr) {
-    g_calls.push_back("swapper");
-    Unsubscribe(*owner, 1, victim);
-    Subscribe(*owner, 1, newcomer, &Listener::OnMessage);
+    g_calls.push_back("changer");
+    if (action) std::exchange(action, nullptr)();
   }
-  CPublisherManager* owner = nullptr;
-  std::shared_ptr<Listener> victim;
-  std::shared_ptr<Listener> newcomer;
+  std::function<void()> action;
 };
 
-TEST_F(Messaging, SwappingSubscriptionsInsideAPublishSkipsAndRepeatsNothing) {
-  auto first = std::make_shared<Listener>("first");
-  auto swapper = std::make_shared<Swapper>();
-  auto last = std::make_shared<Listener>("last");
-  swapper->owner = &owner;
-  swapper->victim = first;
-  swapper->newcomer = std::make_shared<Listener>("new");
-  Subscribe(owner, 1, first, &Listener::OnMessage);
-  Subscribe(owner, 1, swapper, &Swapper::OnMessage);
-  Subscribe(owner, 1, last, &Listener::OnMessage);
-  Publish();
-  // "first" ran before the swap; "last" must still run once, "new" joins at the end.
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"first", "swapper", "last", "new"}));
+TEST_F(Messaging, HandlersChangingTheListDuringAPublish) {
+  // Subscribed in the order a, changer, c; n is a newcomer. A handler added
+  // during a publish waits for the next; one removed before its turn is not
+  // called; every other is called once, in order.
+  struct Case {
+    const char* what;
+    std::function<void(Owner&, const std::shared_ptr<Changer>&)> action;
+    std::vector<std::string> first_publish, second_publish;
+  };
+  auto a = std::make_shared<Listener>("a");
+  auto c = std::make_shared<Listener>("c");
+  auto n = std::make_shared<Listener>("n");
+  const Case cases[] = {
+      {"removes an earlier subscriber and adds one",
+       [&](Owner& o, const auto&) {
+         Unsubscribe(o, 1, a);
+         Subscribe(o, 1, n, &Listener::OnMessage);
+       },
+       {"a", "changer", "c"},
+       {"changer", "c", "n"}},
+      {"removes itself and adds one",
+       [&](Owner& o, const auto& self) {
+         Unsubscribe(o, 1, self);
+         Subscribe(o, 1, n, &Listener::OnMessage);
+       },
+       {"a", "changer", "c"},
+       {"a", "c", "n"}},
+      {"removes itself and re-adds itself",
+       [&](Owner& o, const auto& self) {
+         Unsubscribe(o, 1, self);
+         Subscribe(o, 1, self, &Changer::OnMessage);
+       },
+       {"a", "changer", "c"},
+       {"a", "c", "changer"}},
+      {"removes a later subscriber and adds one",
+       [&](Owner& o, const auto&) {
+         Unsubscribe(o, 1, c);
+         Subscribe(o, 1, n, &Listener::OnMessage);
+       },
+       {"a", "changer"},
+       {"a", "changer", "n"}},
+      {"publishes again on the same publisher", [&](Owner& o, const auto&) { o.Publish(MakeMessage(1)); },
+       {"a", "changer", "a", "changer", "c", "c"},
+       {"a", "changer", "c"}},
+  };
+  for (const Case& test_case : cases) {
+    SCOPED_TRACE(test_case.what);
+    Owner fresh;
+    auto changer = std::make_shared<Changer>();
+    Subscribe(fresh, 1, a, &Listener::OnMessage);
+    Subscribe(fresh, 1, changer, &Changer::OnMessage);
+    Subscribe(fresh, 1, c, &Listener::OnMessage);
+    changer->action = [&] { test_case.action(fresh, changer); };
+    g_calls.clear();
+    fresh.Publish(MakeMessage(1));
+    EXPECT_EQ(g_calls, test_case.first_publish);
+    g_calls.clear();
+    fresh.Publish(MakeMessage(1));
+    EXPECT_EQ(g_calls, test_case.second_publish) << "the next publish";
+  }
+
+  // A handler that only adds or only removes changes the count: fatal.
+  Subscribe(owner, 1, a, &Listener::OnMessage);
+  auto changer = std::make_shared<Changer>();
+  Subscribe(owner, 1, changer, &Changer::OnMessage);
+  changer->action = [&] { Subscribe(owner, 1, n, &Listener::OnMessage); };
+  EXPECT_DEATH(Publish(), "m_handler modified") << "a new object subscribing";
+  changer->action = [&] { Unsubscribe(owner, 1, a); };
+  EXPECT_DEATH(Publish(), "m_handler modified") << "an earlier subscriber leaving";
+  changer->action = [&] { Unsubscribe(owner, 1, changer); };
+  EXPECT_DEATH(Publish(), "m_handler modified") << "the handler leaving";
 }
 
 TEST_F(Messaging, FatalChecks) {
@@ -104,20 +161,6 @@ TEST_F(Messaging, FatalChecks) {
         UnsubscribeAll(owner, a);  // never joined publisher 2
       },
       "Listener not found to remove");
-}
-
-struct SelfRemover {
-  void OnMessage(MessagePtr) { Unsubscribe(*owner, 1, self.lock()); }
-  CPublisherManager* owner = nullptr;
-  std::weak_ptr<SelfRemover> self;
-};
-
-TEST_F(Messaging, HandlerChangingItsPublishersCountAborts) {
-  auto remover = std::make_shared<SelfRemover>();
-  remover->owner = &owner;
-  remover->self = remover;
-  Subscribe(owner, 1, remover, &SelfRemover::OnMessage);
-  EXPECT_DEATH(Publish(), "m_handler modified");
 }
 
 TEST_F(Messaging, SameObjectMayListenToTwoPublishers) {

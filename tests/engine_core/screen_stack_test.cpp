@@ -132,6 +132,21 @@ TEST_F(ScreenStack, FatalChecks) {
   EXPECT_DEATH(manager.AddGameState(kA), "Duplicate GameState");
   EXPECT_DEATH(manager.AddGameState(kUnregistered), "Invalid RegEntry");
   EXPECT_DEATH(manager.QueueAction(std::make_shared<RecordingAction>()), "Action not found");
+  for (int key : {ACTION_PUSH_STATE, ACTION_CHANGE_STATE}) {
+    EXPECT_DEATH(
+        {
+          manager.QueueAction(manager.GetAction(key));
+          Run();
+        },
+        "Push or change queued without a target screen")
+        << key;
+  }
+  EXPECT_DEATH(
+      {
+        manager.Stack().clear();
+        manager.GetCurrentState();
+      },
+      "No current GameState");
 }
 
 }  // namespace

@@ -64,6 +64,20 @@ TEST_F(Drawing, VertexColouredQuadLeavesWhiteAndNoColourArray) {
   EXPECT_FALSE(glIsEnabled(GL_TEXTURE_COORD_ARRAY));
 }
 
+TEST_F(Drawing, UntexturedRunAfterATexturedOneInTheSameBatchIsUntextured) {
+  const ActorPtr textured = CreateQuadActor("A", -3, 0, 2, 2);
+  GeometryOf(textured)->SetTexture("Default", QuadrantsTexture());
+  const ActorPtr coloured = CreateQuadActor("B", 3, 0, 2, 2);
+  coloured->GetMesh()->SetSubMeshColour(255, 0, 255, 255, "Default");
+  GeometryOf(coloured)->m_Flags |= GEOMETRY_VERTEX_COLOURS;
+  const ActorPtr plain = CreateQuadActor("C", 6, 0, 2, 2);
+  Draw3D();
+  const Frame frame;
+  EXPECT_EQ(frame.AtWorld(-3.5f, 0.5f), kBlue) << "the textured quad";
+  EXPECT_EQ(frame.AtWorld(3, 0), Rgb({255, 0, 255})) << "vertex colours, no texel";
+  EXPECT_EQ(frame.AtWorld(6, 0), Rgb({255, 255, 255})) << "the current colour, no texel";
+}
+
 TEST_F(Drawing, OverlaySpriteCutFromAnAtlasRectangleIsUpright) {
   struct Case {
     float x0, y0, x1, y1;  // atlas pixels, y from the atlas bottom

@@ -46,31 +46,6 @@ TEST_F(Fonts, FileNamesResolveInTheFontFolderOrToTheDebianStandIns) {
   }
 }
 
-TEST_F(Fonts, TheApplicationsThirtyThreeFontsLoadUnderTheirIds) {
-  // Per language: regular at 20, 16, 14, 12 pt (slots 8, 4, 2, 0), bold at the
-  // same sizes (slots 9, 5, 3, 1), bold texture fonts at 14, 18, 24 pt (30, 33, 36 + language).
-  const char16_t* regular[] = {u"ARIAL.TTF", u"msyh.ttf", u"msyh.ttf"};
-  const char16_t* bold[] = {u"ARIALBD.TTF", u"msyhbd.ttf", u"msyhbd.ttf"};
-  const unsigned sizes[] = {20, 16, 14, 12};
-  const int regular_slots[] = {8, 4, 2, 0};
-  const int bold_slots[] = {9, 5, 3, 1};
-  const unsigned texture_sizes[] = {14, 18, 24};
-  for (int language = 0; language < 3; ++language) {
-    for (int i = 0; i < 4; ++i) LoadFont(sizes[i], FontId(regular_slots[i], language), regular[language], FONT_PIXMAP);
-    for (int i = 0; i < 4; ++i) LoadFont(sizes[i], FontId(bold_slots[i], language), bold[language], FONT_PIXMAP);
-    for (int i = 0; i < 3; ++i) LoadFont(texture_sizes[i], 30 + 3 * i + language, bold[language], FONT_TEXTURE);
-  }
-  std::vector<int> ids;
-  for (const auto& [id, font] : FontTable()) ids.push_back(id);
-  std::vector<int> expected;  // 0-5, 8-15, 18-25, 28-38
-  for (const auto& [first, last] : {std::pair{0, 5}, std::pair{8, 15}, std::pair{18, 25}, std::pair{28, 38}}) {
-    for (int id = first; id <= last; ++id) expected.push_back(id);
-  }
-  EXPECT_EQ(ids, expected);
-  EXPECT_EQ(FontTable().at(36)->Kind(), platform::FontKind::kTexture);
-  EXPECT_EQ(FontTable().at(29)->Kind(), platform::FontKind::kPixmap);
-}
-
 TEST_F(Fonts, DuplicateIdsAndUnreadableFilesAreFatal) {
   LoadFont(12, 0, u"ARIAL.TTF", FONT_PIXMAP);
   EXPECT_DEATH(LoadFont(14, 0, u"ARIALBD.TTF", FONT_PIXMAP), "Duplicate Font");

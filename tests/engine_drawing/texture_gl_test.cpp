@@ -1,8 +1,12 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/embedded_files.h"
+#include "engine/render_queue.h"
 #include "engine/texture_manager.h"
+#include "tests/engine_drawing/drawing_support.h"
 #include "tests/engine_drawing/gl_support.h"
 
 using namespace drawing_test;
@@ -45,6 +49,28 @@ TEST_F(Textures, EachPictureBecomesOneTextureFilteredByItsMethod) {
     EXPECT_EQ(BoundParameter(GL_TEXTURE_WRAP_T), GL_REPEAT) << c.name;
   }
   EXPECT_EQ(Manager().Textures().size(), 4u);
+}
+
+TEST_F(Textures, MipmappedPictureDrawnSmallShowsItsColours) {
+  // Drawn at a quarter of its size the texture samples a mipmap level: one
+  // made without its levels is incomplete, and the quad comes out white.
+  static const std::string quadrants = ReadFixture("quadrants.png");  // 64 x 64
+  const CEmbeddedFile original = *FindEmbeddedFile("Core64.png");
+  RegisterEmbeddedFile("Core64.png", reinterpret_cast<const unsigned char*>(quadrants.data()), quadrants.size());
+  const int texture = Manager().LoadTexture("Core64.png", TEXGEN_MIPMAPPED);
+  RegisterEmbeddedFile("Core64.png", original.data, original.size);
+
+  CreateCamera(0, 0, 10, 10, true);
+  const ActorPtr quad = CreateQuadActor("Small", 0, 0, 16 / 38.4f, 16 / 38.4f);  // 16 x 16 pixels
+  GeometryOf(quad)->SetTexture("Default", texture);
+  ClearFrame();
+  CRenderQueue::GetInstance().Render3D();
+  const Frame frame;
+  DestroyAllActors();
+  EXPECT_EQ(frame.At(508, 388), kBlue) << "top left";
+  EXPECT_EQ(frame.At(516, 388), kYellow) << "top right";
+  EXPECT_EQ(frame.At(508, 380), kRed) << "bottom left";
+  EXPECT_EQ(frame.At(516, 380), kGreen) << "bottom right";
 }
 
 TEST_F(Textures, RecordCarriesTheTableSizeAndUnloadEmptiesTheCache) {
