@@ -3,8 +3,10 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <mutex>
 
 #include "platform/fatal_check.h"
+#include "platform/http_client_test_seam.h"
 
 namespace platform {
 
@@ -16,6 +18,14 @@ constexpr long kStallSeconds = 30;
 constexpr long kMaxRedirects = 5;
 
 std::atomic<bool> initialised{false};
+
+std::mutex trusted_file_mutex;
+std::string trusted_file;  // empty: the system's certificates
+
+std::string TrustedFile() {
+  std::lock_guard<std::mutex> lock(trusted_file_mutex);
+  return trusted_file;
+}
 
 struct Download {
   std::string body;
@@ -34,39 +44,61 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user) {
   return bytes;
 }
 
+// Sets an option that a safety rule rests on (protocols, certificate checks,
+// limits, the body's cap): a library that refuses one must not run requests
+// without it.
+template <typename Value>
+void SetSafetyOption(CURL* curl, CURLoption option, Value value) {
+  if (curl_easy_setopt(curl, option, value) != CURLE_OK) FatalCheck("libcurl refused a safety option");
+}
+
 }  // namespace
+
+void TrustOnlyCertificatesOfFile(const std::string& pem_file) {
+  std::lock_guard<std::mutex> lock(trusted_file_mutex);
+  trusted_file = pem_file;
+}
 
 void HttpGlobalInit() {
   if (initialised.exchange(true)) return;
   if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) FatalCheck("curl_global_init failed");
 }
 
-HttpAnswer HttpGet(const std::string& address, size_t body_cap) {
+HttpAnswer HttpGet(const std::string& address, const HttpLimits& limits) {
   if (!initialised.load()) FatalCheck("HttpGet before HttpGlobalInit");
   HttpAnswer answer;
   CURL* curl = curl_easy_init();
   if (curl == nullptr) return answer;
-  Download download{std::string(), body_cap};
+  Download download{std::string(), limits.body_cap};
+  // An https address may only be redirected to https: a redirect must not
+  // take the token off the encrypted connection.
+  const bool https = address.compare(0, 8, "https://") == 0;
+  SetSafetyOption(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  SetSafetyOption(curl, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
+  SetSafetyOption(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+  SetSafetyOption(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  SetSafetyOption(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  const std::string trusted = TrustedFile();
+  if (!trusted.empty()) {
+    SetSafetyOption(curl, CURLOPT_CAINFO, trusted.c_str());
+    SetSafetyOption(curl, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+  }
+  SetSafetyOption(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+  SetSafetyOption(curl, CURLOPT_LOW_SPEED_LIMIT, kStallBytesPerSecond);
+  SetSafetyOption(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+  SetSafetyOption(curl, CURLOPT_TIMEOUT, limits.total_seconds);
+  SetSafetyOption(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.body_cap));
+  SetSafetyOption(curl, CURLOPT_NOSIGNAL, 1L);
+  SetSafetyOption(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+  SetSafetyOption(curl, CURLOPT_WRITEDATA, &download);
   curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kStallBytesPerSecond);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(body_cap));
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
   const CURLcode result = curl_easy_perform(curl);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
   curl_easy_cleanup(curl);
   if (download.over_cap) return answer;
   answer.body = std::move(download.body);
-  answer.ok = result == CURLE_OK && answer.status > 0 && answer.status < 400;
+  answer.ok = result == CURLE_OK && answer.status >= 200 && answer.status < 300;
   return answer;
 }
 

@@ -1,10 +1,12 @@
 #include "webservice/http_requests.h"
 
+#include <optional>
+#include <utility>
+
 #include "platform/http_client.h"
 #include "platform/unicode.h"
 #include "webservice/constants.h"
 #include "webservice/content_decryption.h"
-#include "webservice/json_validate.h"
 
 namespace {
 
@@ -12,8 +14,8 @@ std::u16string DecodeText(const std::string& body) {
   return platform::IsValidUtf8(body) ? platform::Utf8ToUtf16(body) : platform::WidenBytes(body);
 }
 
-std::u16string TextRequest(const std::string& address, size_t body_cap = platform::kDocumentBodyCap) {
-  const platform::HttpAnswer answer = platform::HttpGet(address, body_cap);
+std::u16string TextRequest(const std::string& address, const platform::HttpLimits& limits = platform::kDocumentLimits) {
+  const platform::HttpAnswer answer = platform::HttpGet(address, limits);
   return answer.ok ? DecodeText(answer.body) : std::u16string();
 }
 
@@ -67,10 +69,10 @@ TrimmedText HttpGetTrimmed(const std::string& address) {
 }
 
 std::u16string DownloadWebContentEnc(const std::string& address) {
-  const platform::HttpAnswer answer = platform::HttpGet(address, platform::kDataSetBodyCap);
-  std::u16string text = DecryptContent(answer.ok ? answer.body : std::string(), ContentKey());
-  if (IsValidJsonText(text)) return text;
-  text = TextRequest(address, platform::kDataSetBodyCap);
+  const platform::HttpAnswer answer = platform::HttpGet(address, platform::kDataSetLimits);
+  std::optional<std::u16string> document = DecryptValidDocument(answer.ok ? answer.body : std::string(), ContentKey());
+  if (document) return std::move(*document);
+  std::u16string text = TextRequest(address, platform::kDataSetLimits);
   return text.substr(0, text.find(u'\0'));
 }
 

@@ -30,9 +30,10 @@ struct TrimmedText {
 // the raw text becomes that copy too.
 TrimmedText HttpGetTrimmed(const std::string& address);
 
-// A data set: its bytes decrypted with the content key when that gives a
-// valid JSON document (one request); otherwise the body of a second, text
-// request of the same address, not validated here. The text ends at its first NUL.
+// A data set: its bytes decrypted with the content key when either reading
+// of them gives a valid JSON document (DecryptValidDocument, one request);
+// otherwise the body of a second, text request of the same address, not
+// validated here. The text ends at its first NUL.
 std::u16string DownloadWebContentEnc(const std::string& address);
 
 // For the table-of-contents reader: a blank directly followed by a character

@@ -191,6 +191,9 @@ std::u16string JsonStripWhiteSpace(std::u16string_view text) {
 bool JsonValidate(std::u16string_view copy) { return Validator(copy).Document(); }
 
 bool IsValidJsonText(std::u16string_view text) {
+  // Only the part before the first NUL is the document; the zero fill of a
+  // decrypted data set must not count against the limit.
+  text = text.substr(0, text.find(u'\0'));
   if (text.size() > kJsonMaxValidatedLength) return false;
   return JsonValidate(JsonStripWhiteSpace(text));
 }

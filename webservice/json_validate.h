@@ -12,8 +12,8 @@ constexpr size_t kJsonMaxValidatedLength = size_t{1} << 25;
 // Deepest nesting of arrays and objects; the top level counts as 1.
 constexpr int kJsonMaxDepth = 128;
 
-// False for a text longer than kJsonMaxValidatedLength; otherwise
-// JsonValidate of JsonStripWhiteSpace of the text.
+// Reads the text up to its first NUL: false when that is longer than
+// kJsonMaxValidatedLength; otherwise JsonValidate of JsonStripWhiteSpace of it.
 bool IsValidJsonText(std::u16string_view text);
 // The validation copy (up to the first NUL): white space outside strings and
 // comments removed; stops early, keeping what it wrote, at a control or

@@ -30,7 +30,7 @@ std::string LogonAddress() {
 std::string DocumentAddress(std::string_view path_constant) { return WithBase(path_constant) + TokenQuery(); }
 
 std::string DataSetAddress(const std::u16string& data_set_name) {
-  return WithBase(Constants::PATH_DATA) + PercentEncode(platform::Utf16ToUtf8(data_set_name)) +
+  return WithBase(Constants::PATH_DATA) + PercentEncode(platform::NarrowLowBytes(data_set_name)) +
          ".json?token=" + TokenQuery();
 }
 

@@ -12,7 +12,8 @@
 std::string LogonAddress();
 // A document whose path constant ends in "?token=" (table of contents, feeds, version record).
 std::string DocumentAddress(std::string_view path_constant);
-// A data set, its name sent as one path segment (UTF-8).
+// A data set, its name sent as one path segment: each unit cut to its low
+// byte, as the service expects, then percent-encoded.
 std::string DataSetAddress(const std::u16string& data_set_name);
 // A stock's quote or chart.
 std::string StockQuoteAddress(const std::string& stock_code);

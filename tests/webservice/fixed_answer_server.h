@@ -1,6 +1,7 @@
 #pragma once
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <string>
@@ -17,7 +18,10 @@ class FixedAnswerServer {
   };
 
   explicit FixedAnswerServer(std::map<std::string, Answer> answers) : answers_(std::move(answers)) {
+    // Counters of the known paths only, made before the server's threads run.
+    for (const auto& entry : answers_) requests_[entry.first] = 0;
     server_.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+      if (const auto counter = requests_.find(request.path); counter != requests_.end()) ++counter->second;
       const auto found = answers_.find(request.path);
       response.status = found == answers_.end() ? 404 : found->second.status;
       if (found != answers_.end()) response.set_content(found->second.body, "application/octet-stream");
@@ -33,9 +37,15 @@ class FixedAnswerServer {
   }
 
   std::string Address(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  // How many requests asked for the path so far.
+  int Requests(const std::string& path) const {
+    const auto found = requests_.find(path);
+    return found == requests_.end() ? 0 : found->second.load();
+  }
 
  private:
   std::map<std::string, Answer> answers_;
+  std::map<std::string, std::atomic<int>> requests_;
   httplib::Server server_;
   int port_ = 0;
   std::thread thread_;

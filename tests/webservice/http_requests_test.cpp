@@ -11,7 +11,9 @@
 #include "platform/unicode.h"
 #include "tests/webservice/fixed_answer_server.h"
 #include "tests/webservice/logged_on_service.h"
+#include "tools/demo_service/content_cipher.h"
 #include "webservice/constants.h"
+#include "webservice/content_decryption.h"
 #include "webservice/http_requests.h"
 #include "webservice/json_parse.h"
 #include "webservice/json_validate.h"
@@ -75,7 +77,34 @@ TEST_F(DemoServiceTest, FailedAnswersAreEmptyOrHoldAProxyText) {
   }
 }
 
+TEST_F(DemoServiceTest, EncryptedDocumentsLoadWhicheverReadingIsValid) {
+  // Plaintexts as the service might encrypt them, served byte for byte.
+  const struct {
+    const char* what;
+    std::string plaintext_utf8;
+    std::u16string expected;
+  } cases[] = {
+      {"ASCII document", "{\"a\":1}", u"{\"a\":1}"},
+      {"Chinese inside a string: whole units", "{\"a\":\"\xE4\xB8\xAD\"}", u"{\"a\":\"\u4E2D\"}"},
+      {"leading byte-order mark dropped", "\xEF\xBB\xBF{\"a\":1}", u"{\"a\":1}"},
+      {"non-ASCII outside strings: low bytes", "{\"a\":1,\xC2\xA0\"b\":2}", u"{\"a\":1,\"b\":2}"},
+  };
+  std::map<std::string, FixedAnswerServer::Answer> answers;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    answers["/" + std::to_string(i)] = {200, demo_service::EncryptContent(cases[i].plaintext_utf8, ContentKey())};
+  }
+  const FixedAnswerServer server(answers);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const std::string path = "/" + std::to_string(i);
+    EXPECT_EQ(Utf8(DownloadWebContentEnc(server.Address(path))), Utf8(cases[i].expected));
+    EXPECT_EQ(server.Requests(path), 1) << "no plain-text request";
+  }
+}
+
 TEST_F(DemoServiceTest, NamesAndCodesReachTheServiceAsOneEncodedValue) {
+  // A data-set name is narrowed to the low byte of each unit, then encoded.
+  EXPECT_NE(DataSetAddress(u"caf\u00E9\u4E2D").find("/data/caf%E9-.json?token="), std::string::npos);
   DownloadWebContentEnc(DataSetAddress(u"a&b#c?d/e"));
   HttpGetTrimmed(StockQuoteAddress("00&x=1#?/"));
   const std::string log = service_->Log();

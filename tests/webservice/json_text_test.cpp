@@ -98,6 +98,9 @@ TEST(JsonTextTest, ValidatorScansUpToTwoToThe25thCharacters) {
   EXPECT_TRUE(IsValidJsonText(text));
   text.insert(1, u" ");
   EXPECT_FALSE(IsValidJsonText(text));
+  // What follows the first NUL (the zero fill of a data set) does not count.
+  const std::u16string cut = u"[1]" + std::u16string(kJsonMaxValidatedLength, u'\0');
+  EXPECT_TRUE(IsValidJsonText(cut));
 }
 
 TEST(JsonTextTest, TextEndsAtTheFirstNul) {
