@@ -54,8 +54,11 @@ std::optional<ImageSize> JpegHeaderSize(const std::string& b) {
   return std::nullopt;
 }
 
-// The size an image's header declares, for the formats the image loader
-// reads; nothing when it is too large or cannot be told.
+// The size an image's header declares, for the formats the program takes
+// from the network (PNG, JPEG, BMP); nothing for any other format, when the
+// size is too large, or when it cannot be told. The loader's other readers
+// stay out of reach: its TGA reader, which guesses the format from no
+// signature at all, writes past its buffers on crafted headers.
 std::optional<ImageSize> HeaderSize(const std::string& b) {
   const auto starts_with = [&](std::string_view magic) { return b.compare(0, magic.size(), magic) == 0; };
   if (starts_with("\x89PNG\r\n\x1A\n")) {
@@ -68,19 +71,7 @@ std::optional<ImageSize> HeaderSize(const std::string& b) {
     if (LittleEndian(b, 14, 4) == 12) return SizeOf(LittleEndian(b, 18, 2), LittleEndian(b, 20, 2));
     return SizeOf(static_cast<int32_t>(LittleEndian(b, 18, 4)), static_cast<int32_t>(LittleEndian(b, 22, 4)));
   }
-  if (starts_with("8BPS")) {
-    if (b.size() < 22) return std::nullopt;
-    return SizeOf(BigEndian(b, 18, 4), BigEndian(b, 14, 4));
-  }
-  if (starts_with("DDS ")) {
-    if (b.size() < 20) return std::nullopt;
-    return SizeOf(LittleEndian(b, 16, 4), LittleEndian(b, 12, 4));
-  }
-  // Radiance HDR images are not used by the program and declare their size in free text.
-  if (starts_with("#?")) return std::nullopt;
-  // TGA has no signature: the loader tries it last, and so do we.
-  if (b.size() < 18) return std::nullopt;
-  return SizeOf(LittleEndian(b, 12, 2), LittleEndian(b, 14, 2));
+  return std::nullopt;
 }
 
 struct FreePixels {

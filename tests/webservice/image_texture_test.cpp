@@ -58,6 +58,9 @@ TEST(ImageTextureTest, RefusesOversizedImagesBeforeDecodingAndNonImages) {
       // A JPEG whose frame header claims 5000 x 5000.
       {"jpeg 5000 square", std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x13\x88\x13\x88\x03", 12)},
       {"not an image", "<html>404 Not Found</html>"},
+      // TGA has no signature; its reader writes past its buffer on this header.
+      {"crafted TGA header", std::string(16, '\x01') + "  "},
+      {"well-formed TGA, 1 x 1", std::string("\0\0\x02\0\0\0\0\0\0\0\0\0\x01\0\x01\0\x18\0\0\0\0", 21)},
       {"empty", ""},
   };
   for (const auto& c : cases) {

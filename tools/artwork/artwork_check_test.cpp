@@ -1,4 +1,4 @@
-// Checks the committed pictures against tools/artwork/pieces.tsv, the table of every piece the program cuts
+// Checks the committed pictures against tools/artwork/atlas_cuts.tsv, the table of every piece the program cuts
 // from a picture: each picture has the size of the program's resource table, every piece that is drawn has
 // visible pixels, the pieces that must cover what lies beneath are opaque, and distinct pieces do not overlap
 // (only cuts of one piece, which share a piece name, may).
@@ -38,6 +38,10 @@ fs::path SourceDir() {
     return KAVLEN_SOURCE_DIR_DEFAULT;
 }
 
+// The table's columns, in order: nothing else is kept in it.
+const std::vector<std::string> kColumns = {"file",   "x0",    "y0",          "x1",    "y1",    "piece",
+                                           "sprites", "shows", "text_colour", "words", "drawn", "opaque"};
+
 struct Row {
     int line = 0;
     std::string file, piece, sprites, drawn, opaque;
@@ -57,7 +61,7 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 }
 
 std::vector<Row> ReadTable(std::string* error) {
-    const fs::path path = SourceDir() / "tools/artwork/pieces.tsv";
+    const fs::path path = SourceDir() / "tools/artwork/atlas_cuts.tsv";
     std::ifstream in(path);
     if (!in) {
         *error = "cannot read " + path.string();
@@ -73,10 +77,14 @@ std::vector<Row> ReadTable(std::string* error) {
         const auto fields = SplitTabs(line);
         if (header.empty()) {
             header = fields;
+            if (header != kColumns) {
+                *error = "atlas_cuts.tsv line " + std::to_string(number) + ": columns other than the check's";
+                return {};
+            }
             continue;
         }
         if (fields.size() != header.size()) {
-            *error = "pieces.tsv line " + std::to_string(number) + ": " + std::to_string(fields.size()) + " fields";
+            *error = "atlas_cuts.tsv line " + std::to_string(number) + ": " + std::to_string(fields.size()) + " fields";
             return {};
         }
         std::map<std::string, std::string> f;
@@ -152,7 +160,7 @@ TEST_F(ArtworkCheck, TableIsReadable) {
     }
     // Every picture of the program has at least one piece in the table, and the table names no other file.
     for (const auto& [name, size] : ResourceSizes()) EXPECT_TRUE(files.count(name)) << name << " has no piece";
-    for (const auto& f : files) EXPECT_TRUE(ResourceSizes().count(f)) << "pieces.tsv names unknown file " << f;
+    for (const auto& f : files) EXPECT_TRUE(ResourceSizes().count(f)) << "atlas_cuts.tsv names unknown file " << f;
 }
 
 TEST_F(ArtworkCheck, EveryPictureHasTheSizeOfTheResourceTable) {

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Draws every picture resource of Kavlen-qx into resources/.
 
-The table tools/artwork/pieces.tsv lists every piece that the program cuts from a picture; this script
+The table tools/artwork/atlas_cuts.tsv lists every piece that the program cuts from a picture; this script
 paints each piece (one painting per piece id, covering all of its cuts) and writes the PNG files.
 Same input, same output: nothing random is left unseeded and PNG files carry no time stamp.
 
@@ -21,7 +21,7 @@ import texts
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-TABLE = os.path.join(HERE, "pieces.tsv")
+TABLE = os.path.join(HERE, "atlas_cuts.tsv")
 
 # The program's resource table (edge length of the square images), plus the window icon.
 SIZES = {
@@ -1550,7 +1550,7 @@ def main():
     groups = {}
     for r in rows:
         if r["file"] not in SIZES:
-            raise SystemExit("pieces.tsv names an unknown file: " + r["file"])
+            raise SystemExit("atlas_cuts.tsv names an unknown file: " + r["file"])
         groups.setdefault((r["file"], r["piece"]), []).append(r)
     missing = sorted({p for (_, p), rs in groups.items() if any(r["drawn"] == "yes" for r in rs)} - set(PAINTERS))
     if missing:

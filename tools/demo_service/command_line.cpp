@@ -34,11 +34,12 @@ ParsedCommandLine Failure(std::string error) { return {std::nullopt, std::move(e
 }  // namespace
 
 std::string UsageText() {
+  const std::string extra = std::to_string(kMaxExtraStocks);
   return "usage: kavlen-demo-service [options]\n"
          "  --port N              service port on 127.0.0.1 (0, the default: a free port)\n"
          "  --control-port N      control port on 127.0.0.1 (0, the default: a free port)\n"
          "  --seed N              seed of the sample market (default 1)\n"
-         "  --stocks-extra N      add the data set \"extra\" of N stocks (1 to 200000)\n"
+         "  --stocks-extra N      add the data set \"extra\" of N stocks (1 to " + extra + ")\n"
          "  --log-file PATH       append the request log to PATH as well\n"
          "  --username NAME       account name (default: KAVLEN_USERNAME)\n"
          "  --company NAME        company (default: KAVLEN_COMPANY, else VELTRANO)\n"
@@ -78,7 +79,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments, co
       ++i;
     } else if (option == "--stocks-extra") {
       const auto stocks = number(1, kMaxExtraStocks);
-      if (!stocks) return Failure("--stocks-extra needs a number of stocks 1..200000");
+      if (!stocks) {
+        return Failure("--stocks-extra needs a number of stocks 1.." + std::to_string(kMaxExtraStocks) +
+                       ": a larger data set would pass the client's limits of 2^25 characters and 128 MiB");
+      }
       line.extraStocks = static_cast<int>(*stocks);
       ++i;
     } else if (option == "--log-file" || option == "--username" || option == "--company") {

@@ -192,7 +192,7 @@ DataSetRecord BuildDataSet(const DataSetPlan& plan, std::uint64_t seed) {
 
 SampleMarket::SampleMarket(std::uint64_t seed, int extraStocks) : m_Seed(seed) {
   if (extraStocks < 0 || extraStocks > kMaxExtraStocks) {
-    throw std::invalid_argument("the extra data set holds 0 to 200000 stocks");
+    throw std::invalid_argument("the extra data set holds 0 to " + std::to_string(kMaxExtraStocks) + " stocks");
   }
   std::vector<DataSetPlan> plans = DataSetPlans();
   if (extraStocks > 0) plans.push_back(ExtraPlan(extraStocks));

@@ -14,9 +14,12 @@ namespace demo_service {
 inline constexpr char kMarketDate[] = "2024-05-21";
 inline constexpr char kMarketTime[] = "16:08:00";
 
-// Size of the benchmark data set and the largest extra data set the generator makes.
+// Size of the benchmark data set and the largest extra data set the generator
+// makes: about 400 characters a stock, so that the document stays under the
+// client's limits (2^25 characters of text, 128 MiB of encrypted body) with room
+// to spare; past about 85,000 stocks the client would refuse it.
 inline constexpr int kBenchmarkStocks = 5000;
-inline constexpr int kMaxExtraStocks = 200000;
+inline constexpr int kMaxExtraStocks = 80000;
 
 // Name of the data set of any size that the command line can add.
 inline constexpr char kExtraDataSetName[] = "extra";

@@ -37,14 +37,14 @@ TEST(ParseCommandLine, TakesTheAccountFromTheEnvironmentAndTheOptions) {
   auto environment = kFullEnvironment;
   environment["KAVLEN_COMPANY"] = "OTHERCO";
   const ParsedCommandLine given =
-      Parse({"--port", "8080", "--control-port", "65535", "--seed", "42", "--stocks-extra", "200000", "--log-file",
+      Parse({"--port", "8080", "--control-port", "65535", "--seed", "42", "--stocks-extra", "80000", "--log-file",
              "/tmp/x.log", "--username", "other"},
             environment);
   ASSERT_TRUE(given.commandLine) << given.error;
   EXPECT_EQ(given.commandLine->port, 8080);
   EXPECT_EQ(given.commandLine->controlPort, 65535);
   EXPECT_EQ(given.commandLine->seed, 42u);
-  EXPECT_EQ(given.commandLine->extraStocks, 200000);
+  EXPECT_EQ(given.commandLine->extraStocks, 80000);
   EXPECT_EQ(given.commandLine->config.logFile, "/tmp/x.log");
   EXPECT_EQ(given.commandLine->config.account.username, "other");
   EXPECT_EQ(given.commandLine->config.account.company, "OTHERCO");
@@ -68,7 +68,7 @@ TEST(ParseCommandLine, RefusesBadOptionsAndMissingSettings) {
       {{"--control-port", "-1"}, kFullEnvironment, "--control-port needs"},
       {{"--seed", "x"}, kFullEnvironment, "--seed needs"},
       {{"--stocks-extra", "0"}, kFullEnvironment, "--stocks-extra needs"},
-      {{"--stocks-extra", "200001"}, kFullEnvironment, "--stocks-extra needs"},
+      {{"--stocks-extra", "80001"}, kFullEnvironment, "the client's limits of 2^25 characters and 128 MiB"},
       {{"--password", "secret"}, kFullEnvironment, "unknown option --password"},
       {{"--log-file"}, kFullEnvironment, "--log-file needs"},
       {{"--dump-dataset", "extra"}, kFullEnvironment, "--dump-dataset needs"},

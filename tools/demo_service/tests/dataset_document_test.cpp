@@ -173,5 +173,14 @@ TEST(SampleMarket, FindsStocksByCodeAndDataSetsByName) {
   EXPECT_THROW(SampleMarket(1, kMaxExtraStocks + 1), std::invalid_argument);
 }
 
+TEST(DataSetDocument, LargestExtraDataSetStaysWithinTheClientsLimits) {
+  // The client validates at most 2^25 characters and takes at most 128 MiB of
+  // body; the document is ASCII, encrypted as UTF-16LE in 16-byte blocks.
+  const SampleMarket market(1, kMaxExtraStocks);
+  const std::size_t characters = DataSetDocument(*market.FindDataSet(kExtraDataSetName)).size();
+  EXPECT_LE(characters, std::size_t{1} << 25);
+  EXPECT_LE((2 * characters + 15) / 16 * 16, std::size_t{128} << 20);
+}
+
 }  // namespace
 }  // namespace demo_service
