@@ -116,7 +116,8 @@ void SetSpan(Row& r, int size) {
 struct Picture {
     int width = 0, height = 0, channels = 0;
     std::unique_ptr<unsigned char, void (*)(unsigned char*)> pixels{nullptr, SOIL_free_image_data};
-    unsigned char Alpha(int x, int y) const { return pixels.get()[(static_cast<size_t>(y) * width + x) * 4 + 3]; }
+    const unsigned char* Pixel(int x, int y) const { return pixels.get() + (static_cast<size_t>(y) * width + x) * 4; }
+    unsigned char Alpha(int x, int y) const { return Pixel(x, y)[3]; }
 };
 
 class ArtworkCheck : public ::testing::Test {
@@ -138,6 +139,13 @@ protected:
     static void TearDownTestSuite() {
         pictures_.clear();
         rows_.clear();
+    }
+    // The rows of one piece, in table order.
+    static std::vector<const Row*> Cuts(const std::string& piece) {
+        std::vector<const Row*> cuts;
+        for (const auto& r : rows_)
+            if (r.piece == piece) cuts.push_back(&r);
+        return cuts;
     }
     static const Picture* Get(const std::string& file) {
         auto it = pictures_.find(file);
@@ -224,6 +232,136 @@ TEST_F(ArtworkCheck, DistinctPiecesDoNotOverlap) {
             const bool overlap = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
             EXPECT_FALSE(overlap) << a.Name() << " overlaps " << b.Name();
         }
+    }
+}
+
+// ---- What the screens show over the pictures ----
+
+// Relative luminance of an sRGB colour (WCAG).
+double Luminance(const unsigned char* rgb) {
+    double sum = 0;
+    const double weights[3] = {0.2126, 0.7152, 0.0722};
+    for (int i = 0; i < 3; ++i) {
+        const double c = rgb[i] / 255.0;
+        sum += weights[i] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+TEST_F(ArtworkCheck, WatchPageBackgroundShowsOnlyItsGrid) {
+    // A vertical gradient with grid lines every 64 pixels (the horizontal ones from row 60): off the lines,
+    // every row is one colour; a chart painted into it would not be.
+    for (const Row* r : Cuts("watch_page_bg")) {
+        const Picture* pic = Get(r->file);
+        ASSERT_NE(pic, nullptr);
+        const auto near_grid = [](int local, int first) { return (local - first + 2) % 64 <= 4; };
+        for (int y = r->top; y < r->bottom; ++y) {
+            if (y - r->top >= 58 && near_grid(y - r->top, 60)) continue;
+            const unsigned char* ground = nullptr;
+            for (int x = r->left; x < r->right; ++x) {
+                if (near_grid(x - r->left, 0)) continue;
+                const unsigned char* px = pic->Pixel(x, y);
+                if (ground == nullptr) ground = px;
+                for (int c = 0; c < 3; ++c) {
+                    ASSERT_LE(std::abs(px[c] - ground[c]), 3) << r->Name() << " at column " << x - r->left
+                                                               << ", row " << y - r->top;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ArtworkCheck, HighlightBarCoversOneRow) {
+    // The watch list draws the cut 1.4 units high over rows 1.1 apart (the language list 1.61 over 1.28);
+    // rows of the anti-aliased edge under an eighth opaque do not show over the neighbours.
+    for (const Row* r : Cuts("highlight_bar")) {
+        const Picture* pic = Get(r->file);
+        ASSERT_NE(pic, nullptr);
+        int visible_rows = 0;
+        for (int y = r->top; y < r->bottom; ++y) {
+            bool visible = false;
+            for (int x = r->left; x < r->right && !visible; ++x) visible = pic->Alpha(x, y) >= 32;
+            visible_rows += visible;
+        }
+        const int height = r->bottom - r->top;
+        EXPECT_LE(visible_rows, height * 1.1 / 1.4) << r->Name();
+        EXPECT_GE(visible_rows, height * 0.6) << r->Name();
+    }
+}
+
+TEST_F(ArtworkCheck, WhiteCaptionsOnBlueButtonsAndTabsReachContrast) {
+    // The program writes white captions across the middle of these pieces: at least 4.5:1 there.
+    for (const char* piece : {"button", "header_button", "done_button", "watch_done", "dialog_button", "tab_current",
+                              "tab_first_sel", "tab_middle_sel", "tab_last_sel"}) {
+        const auto cuts = Cuts(piece);
+        EXPECT_FALSE(cuts.empty()) << piece;
+        for (const Row* r : cuts) {
+            const Picture* pic = Get(r->file);
+            ASSERT_NE(pic, nullptr);
+            const int w = r->right - r->left, h = r->bottom - r->top;
+            double worst = 21;
+            for (int y = r->top + h * 3 / 10; y <= r->top + h * 7 / 10; ++y)
+                for (int x = r->left + w / 5; x < r->left + w * 4 / 5; ++x)
+                    if (pic->Alpha(x, y) == 255) worst = std::min(worst, 1.05 / (Luminance(pic->Pixel(x, y)) + 0.05));
+            EXPECT_GE(worst, 4.5) << r->Name();
+        }
+    }
+}
+
+TEST_F(ArtworkCheck, SearchListFrameLeavesTheListClearAndTheTrackTakesThePanelsTone) {
+    for (const Row* r : Cuts("search_cover")) {
+        const Picture* pic = Get(r->file);
+        ASSERT_NE(pic, nullptr);
+        int most = 0;
+        for (int y = r->top + 8; y < r->bottom - 8; ++y)
+            for (int x = r->left + 8; x < r->right - 8; ++x) most = std::max<int>(most, pic->Alpha(x, y));
+        EXPECT_LE(most, 40) << r->Name() << ": the frame covers the list";
+    }
+    // One track serves the light search list and the dark pages: translucent, so it takes either tone.
+    for (const Row* r : Cuts("scroll_track")) {
+        const Picture* pic = Get(r->file);
+        ASSERT_NE(pic, nullptr);
+        const int x = (r->left + r->right) / 2;
+        for (int y = r->top + 4; y < r->bottom - 4; ++y) ASSERT_LE(pic->Alpha(x, y), 160) << r->Name() << " row " << y;
+    }
+}
+
+TEST_F(ArtworkCheck, TermsFillTheShownPartOfTheLastPage) {
+    // The help screen scrolls page 4 no further than its top 421 rows: the terms end there, not far above.
+    const Picture* pic = Get("4.png");
+    ASSERT_NE(pic, nullptr);
+    const unsigned char* ground = pic->Pixel(pic->width - 1, pic->height - 1);
+    int last_inked = -1;
+    for (int y = 0; y < pic->height; ++y)
+        for (int x = 112; x < 806; ++x) {
+            const unsigned char* px = pic->Pixel(x, y);
+            if (std::abs(px[0] - ground[0]) + std::abs(px[1] - ground[1]) + std::abs(px[2] - ground[2]) > 60) last_inked = y;
+        }
+    EXPECT_GE(last_inked, 300);
+    EXPECT_LT(last_inked, 421);
+}
+
+TEST_F(ArtworkCheck, DisclaimerMarkIsAPlainRoundMark) {
+    // Left of the disclaimer's panel stands one round mark (not a shield with a tick, which reads as "verified").
+    for (const Row* r : Cuts("help_disclaimer")) {
+        const Picture* pic = Get(r->file);
+        ASSERT_NE(pic, nullptr);
+        int x0 = pic->width, y0 = pic->height, x1 = -1, y1 = -1;
+        const int right = r->left + (r->right - r->left) * 330 / 1024;
+        for (int y = r->top; y < r->bottom; ++y)
+            for (int x = r->left; x < right; ++x)
+                if (pic->Alpha(x, y) >= 200) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                    y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        ASSERT_GE(x1, x0) << r->Name() << " has no mark";
+        const double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0, radius = (x1 - x0) / 2.0 + 1.5;
+        EXPECT_NEAR(x1 - x0, y1 - y0, 2) << r->Name();
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (pic->Alpha(x, y) >= 200) {
+                    ASSERT_LE(std::hypot(x - cx, y - cy), radius) << r->Name() << " at " << x << ", " << y;
+                }
     }
 }
 

@@ -50,6 +50,9 @@ ACCENT = (47, 143, 224)
 ACCENT_HI = (112, 188, 255)
 ACCENT_TOP = (74, 160, 238)
 ACCENT_BOTTOM = (26, 88, 168)
+# The gloss of the blue buttons and selected tabs: light only at the very top, deep where the program writes
+# its white captions, so that they keep a contrast of at least 4.5:1.
+ACCENT_GLOSS = [(0.0, ACCENT_TOP), (0.28, (38, 108, 196)), (1.0, (16, 60, 132))]
 SLATE_TOP = (54, 74, 110)
 SLATE_BOTTOM = (32, 47, 78)
 LIGHT_TOP = (248, 250, 253)
@@ -402,11 +405,11 @@ def panel(p, box, r=10, top=PANEL_TOP, bottom=PANEL_BOTTOM, alpha=238, border=BO
     p.rrect_outline(box, r, rgba(border, 255), border_w)
 
 
-def button(p, box, r=7, top=ACCENT_TOP, bottom=ACCENT_BOTTOM, edge=(150, 205, 255)):
-    """The raised blue button; captions are written over it by the program."""
+def button(p, box, r=7, stops=ACCENT_GLOSS, edge=(150, 205, 255)):
+    """The raised blue button; captions are written over it by the program, so the shine stays above them."""
     x0, y0, x1, y1 = box
-    p.rrect(box, r, vgrad(rgba(top), rgba(bottom)))
-    p.rrect((x0 + 1, y0 + 1, x1 - 1, y0 + (y1 - y0) * 0.5), max(0, r - 1), vgrad((255, 255, 255, 70), (255, 255, 255, 12)))
+    p.rrect(box, r, {"kind": "v", "stops": stops})
+    p.rrect((x0 + 1, y0 + 1, x1 - 1, y0 + (y1 - y0) * 0.3), max(0, r - 1), vgrad((255, 255, 255, 70), (255, 255, 255, 0)))
     p.rrect_outline(box, r, rgba(edge, 230), 1.2)
 
 
@@ -638,18 +641,14 @@ def paint_help_disclaimer(pc):
     sx, sy = scale_window(pc)
     p = help_frame(pc)
     panel(p, (336 * sx, 140 * sy, 1004 * sx, 540 * sy), r=14, alpha=228)
-    # A shield with a tick, the mark of a notice, to the left of the text.
-    cx, top = 176 * sx, 196 * sy
-    sw, sh = 190 * sx, 230 * sy
-    outline = [(cx - sw / 2, top), (cx + sw / 2, top), (cx + sw / 2, top + sh * 0.45),
-               (cx, top + sh), (cx - sw / 2, top + sh * 0.45)]
-    p.glow(lambda q: q.polygon(outline, (255, 255, 255)), (60, 130, 240, 110), 18)
-    p.polygon(outline, vgrad((70, 150, 235), (20, 60, 130)))
-    inner = [(cx - sw / 2 + 12, top + 12), (cx + sw / 2 - 12, top + 12), (cx + sw / 2 - 12, top + sh * 0.45),
-             (cx, top + sh - 16), (cx - sw / 2 + 12, top + sh * 0.45)]
-    p.polygon(inner, vgrad((30, 70, 140), (14, 34, 76)))
-    p.line([(cx - 42 * sx, top + sh * 0.45), (cx - 8 * sx, top + sh * 0.6), (cx + 50 * sx, top + sh * 0.25)],
-           rgba(ACCENT_HI), 12, joint="curve")
+    # A plain information mark to the left of the text: a notice, not a seal of approval.
+    cx, cy, r = 176 * sx, 300 * sy, 84 * sx
+    p.glow(lambda q: q.ellipse((cx - r, cy - r, cx + r, cy + r), (255, 255, 255)), (60, 130, 240, 90), 18)
+    p.ellipse((cx - r, cy - r, cx + r, cy + r), vgrad((40, 96, 170), (16, 40, 86)))
+    p.ring((cx - r, cy - r, cx + r, cy + r), 5 * sx, rgba(ACCENT_HI))
+    dot = 13 * sx
+    p.ellipse((cx - dot, cy - r * 0.52 - dot, cx + dot, cy - r * 0.52 + dot), rgba(TEXT))
+    p.rrect((cx - 10 * sx, cy - r * 0.22, cx + 10 * sx, cy + r * 0.62), 6 * sx, rgba(TEXT))
     return p.result()
 
 
@@ -771,7 +770,8 @@ def paint_help_controls_sc(pc):
 
 @painter("watch_page_bg")
 def paint_watch_page_bg(pc):
-    # Rows of white text at window rows 160..590 and charts at the right: a calm ground with a faint grid.
+    # Rows of white text at window rows 160..590 and charts at the right: a calm ground with a faint grid and
+    # nothing that could be read as a price line behind the real quotes.
     w, h = pc.w, pc.h
     p = Pic(w, h, 2)
     p.im = gradient(p.im.size, [(0.0, rgba((14, 26, 52))), (0.6, rgba((9, 17, 36))), (1.0, rgba(SPACE_0))], "v")
@@ -779,15 +779,6 @@ def paint_watch_page_bg(pc):
         p.line([(x, 60), (x, h)], (90, 130, 190, 16), 1.0)
     for y in range(60, h + 1, 64):
         p.line([(0, y), (w, y)], (90, 130, 190, 16), 1.0)
-    # A faint rising market line across the page.
-    rnd = random.Random(71)
-    pts, v = [], h * 0.80
-    for i in range(41):
-        x = w * i / 40.0
-        v += rnd.uniform(-22, 14)
-        v = min(h * 0.92, max(h * 0.55, v))
-        pts.append((x, v))
-    p.line(pts, rgba(ACCENT_HI, 34), 2.2)
     img = p.result()
     img.putalpha(255)
     return img
@@ -976,15 +967,14 @@ def paint_search_panel(pc):
 
 @painter("search_cover")
 def paint_search_cover(pc):
-    # Laid over the result list: a header band, an inner shade along the edges and the frame; the list stays clear.
+    # Laid over the light result list: a soft inner shade along the edges and a light frame; the list stays clear
+    # from the top row to the bottom one.
     w, h = pc.w, pc.h
     p = Pic(w, h)
-    p.rrect((1.5, 1.5, w - 1.5, 34), 8, vgrad((214, 228, 246), (190, 210, 236)), corners=(True, True, False, False))
-    p.rrect((1.5, 34, w - 1.5, 35.2), 0, rgba(ACCENT, 200))
     for i in range(6):
-        a = int(36 * (1 - i / 6.0))
-        p.rrect_outline((1.5 + i, 35 + 0 * i, w - 1.5 - i, h - 1.5 - i), max(1, 8 - i), (40, 70, 120, a), 1.0)
-    p.rrect_outline((0.5, 0.5, w - 0.5, h - 0.5), 9, rgba(BORDER, 255), 2.0)
+        a = int(30 * (1 - i / 6.0))
+        p.rrect_outline((1.5 + i, 1.5 + i, w - 1.5 - i, h - 1.5 - i), max(1, 8 - i), (70, 100, 150, a), 1.0)
+    p.rrect_outline((0.5, 0.5, w - 0.5, h - 0.5), 9, rgba((150, 180, 222), 255), 2.0)
     # The corners outside the rounded frame are clear; the quad's corners would otherwise show the list's white.
     return p.result()
 
@@ -998,13 +988,19 @@ def paint_search_highlight(pc):
     return p.result()
 
 
+# The watch list draws the highlight bar 1.4 units high over rows 1.1 apart (the language list 1.61 over 1.28):
+# clear margins keep its visible part to one row, off the header and the neighbouring rows.
+HIGHLIGHT_VISIBLE = 1.1 / 1.4
+
+
 @painter("highlight_bar")
 def paint_highlight_bar(pc):
     w, h = pc.w, pc.h
+    m = math.ceil(h * (1 - HIGHLIGHT_VISIBLE) / 2)
     p = Pic(w, h)
-    p.rrect((0, 0, w, h), 9, vgrad(rgba(ACCENT_TOP, 170), rgba(ACCENT_BOTTOM, 170)))
-    p.rrect((1, 1, w - 1, h * 0.5), 8, vgrad((255, 255, 255, 50), (255, 255, 255, 0)))
-    p.rrect_outline((0, 0, w, h), 9, rgba(ACCENT_HI, 235), 1.5)
+    p.rrect((0, m, w, h - m), 9, vgrad(rgba(ACCENT_TOP, 170), rgba(ACCENT_BOTTOM, 170)))
+    p.rrect((1, m + 1, w - 1, h / 2.0), 8, vgrad((255, 255, 255, 50), (255, 255, 255, 0)))
+    p.rrect_outline((0, m, w, h - m), 9, rgba(ACCENT_HI, 235), 1.5)
     return p.result()
 
 
@@ -1039,7 +1035,7 @@ def paint_button(pc):
 def paint_delete_button(pc):
     w, h = pc.w, pc.h
     p = Pic(w, h)
-    button(p, (0.5, 0.5, w - 0.5, h - 0.5), r=5, top=DANGER_TOP, bottom=DANGER_BOTTOM, edge=(250, 170, 165))
+    button(p, (0.5, 0.5, w - 0.5, h - 0.5), r=5, stops=[(0.0, DANGER_TOP), (1.0, DANGER_BOTTOM)], edge=(250, 170, 165))
     return p.result()
 
 
@@ -1055,7 +1051,7 @@ def tab_shape(pc, selected, left_r, right_r):
     mask2.rrect(box, right_r, (255, 255, 255), corners=corners_r)
     shape = ImageChops.multiply(mask.im.getchannel("A"), mask2.im.getchannel("A"))
     if selected:
-        fill = gradient(p.im.size, [(0.0, rgba(ACCENT_TOP)), (1.0, rgba(ACCENT_BOTTOM))])
+        fill = gradient(p.im.size, ACCENT_GLOSS)
         edge = rgba(ACCENT_HI)
     else:
         fill = gradient(p.im.size, [(0.0, rgba(SLATE_TOP)), (1.0, rgba(SLATE_BOTTOM))])
@@ -1066,7 +1062,7 @@ def tab_shape(pc, selected, left_r, right_r):
     inner = shape.filter(ImageFilter.MinFilter(int(1.5 * p.ss) * 2 + 1))
     edge_mask = ImageChops.subtract(shape, inner)
     p._composite_masked(edge_mask, edge)
-    top_light = gradient(p.im.size, [(0.0, (255, 255, 255, 70 if selected else 40)), (0.5, (255, 255, 255, 0)),
+    top_light = gradient(p.im.size, [(0.0, (255, 255, 255, 70 if selected else 40)), (0.3, (255, 255, 255, 0)),
                                      (1.0, (255, 255, 255, 0))])
     top_light.putalpha(ImageChops.multiply(top_light.getchannel("A"), inner))
     p.im.alpha_composite(top_light)
@@ -1214,10 +1210,12 @@ def paint_scroller(pc):
 
 @painter("scroll_track")
 def paint_scroll_track(pc):
+    # One track serves the light search list and the dark help and dialog pages: a translucent groove that
+    # takes the tone of the panel under it.
     w, h = pc.w, pc.h
     p = Pic(w, h)
-    p.rrect((4, 0.5, w - 4, h - 0.5), (w - 8) / 2.0, hgrad((6, 10, 24, 235), (24, 40, 72, 235), (6, 10, 24, 235)))
-    p.rrect_outline((4, 0.5, w - 4, h - 0.5), (w - 8) / 2.0, rgba(BORDER, 220), 1.0)
+    p.rrect((4, 0.5, w - 4, h - 0.5), (w - 8) / 2.0, hgrad((90, 120, 170, 110), (130, 160, 210, 70), (90, 120, 170, 110)))
+    p.rrect_outline((4, 0.5, w - 4, h - 0.5), (w - 8) / 2.0, rgba((110, 146, 200), 170), 1.0)
     return p.result()
 
 
@@ -1428,11 +1426,14 @@ TERMS_LAYOUT = {
     "body": 20, "line": 31, "heading": 22, "heading_gap": 14, "para_gap": 10,
     # The help screen scrolls the pages until page 4 stands at y -10.6: only its top 421 rows are ever seen.
     "last_page_limit": 400,
+    # Spacing is widened by up to this many pixels a line to spread the text; the closing mark sits end_gap below.
+    "most_extra": 16, "end_gap": 22,
 }
 
 
-def layout_terms():
-    """Flows the terms over the four pages; returns per page a list of (kind, x, y, text)."""
+def flow_terms(line, para_gap, heading_gap):
+    """Flows the terms over the four pages with the given spacing; returns per page a list of (kind, x, y, text),
+    or None when they do not end on page 4 above its limit."""
     L = TERMS_LAYOUT
     pages = [[] for _ in range(4)]
     page, y = 0, L["top_first"]
@@ -1444,28 +1445,42 @@ def layout_terms():
 
     def place(kind, text, size, bold, gap_before):
         nonlocal page, y
-        lines = wrap(text, size, width, bold)
         y += gap_before
-        for ln in lines:
-            if y + L["line"] > L["bottom"]:
-                page += 1
+        for ln in wrap(text, size, width, bold):
+            if y + line > L["bottom"]:
+                page, y = page + 1, L["top"]
                 if page >= 4:
-                    raise SystemExit("terms and conditions do not fit on four pages")
-                y = L["top"]
-            pages[page].append((kind, L["left"], y + L["line"] - 8, ln))
-            y += L["line"]
+                    return False
+            pages[page].append((kind, L["left"], y + line - 8, ln))
+            y += line
+        return True
 
     for para in texts.TERMS.strip("\n").split("\n"):
         if para.startswith("# "):
-            if y + 3 * L["line"] > L["bottom"]:          # keep a heading with its first lines
+            if y + 3 * line > L["bottom"]:          # keep a heading with its first lines
                 page, y = page + 1, L["top"]
-            place("heading", para[2:], L["heading"], True, L["heading_gap"])
+            fits = page < 4 and place("heading", para[2:], L["heading"], True, heading_gap)
         else:
-            place("body", para, L["body"], False, L["para_gap"] if y > L["top"] else 0)
+            fits = place("body", para, L["body"], False, para_gap if y > L["top"] else 0)
+        if not fits:
+            return None
+    # A closing mark under the last paragraph: the reader sees where the terms end.
+    y += L["end_gap"]
+    pages[page].append(("end", (L["left"] + L["right"]) / 2.0, y, ""))
     if page != 3 or y > L["last_page_limit"]:
-        raise SystemExit("terms and conditions must end on page 4 above row %d (page %d, row %d)"
-                         % (L["last_page_limit"], page + 1, y))
+        return None
     return pages
+
+
+def layout_terms():
+    """Flows the terms over the four pages with the widest spacing that still ends them in the part of page 4
+    that the help screen shows, so that the text fills the pages instead of leaving the last one nearly empty."""
+    L = TERMS_LAYOUT
+    for extra in range(L["most_extra"], -1, -1):
+        pages = flow_terms(L["line"] + extra, L["para_gap"] + extra // 2, L["heading_gap"] + extra // 2)
+        if pages:
+            return pages
+    raise SystemExit("terms and conditions do not fit on four pages above row %d of page 4" % L["last_page_limit"])
 
 
 def paint_terms(pc, index):
@@ -1485,6 +1500,12 @@ def paint_terms(pc, index):
         elif kind == "rule":
             r = Pic(n, n, 2)
             r.rrect((x, y, TERMS_LAYOUT["right"], y + 2), 1, hgrad(rgba(ACCENT_HI), rgba(ACCENT, 0)))
+            img.alpha_composite(r.result())
+        elif kind == "end":
+            r = Pic(n, n, 2)
+            r.rrect((x - 60, y - 1, x - 14, y + 1), 1, hgrad(rgba(ACCENT, 0), rgba(ACCENT_HI)))
+            r.ellipse((x - 5, y - 5, x + 5, y + 5), rgba(ACCENT_HI))
+            r.rrect((x + 14, y - 1, x + 60, y + 1), 1, hgrad(rgba(ACCENT_HI), rgba(ACCENT, 0)))
             img.alpha_composite(r.result())
         elif kind == "heading":
             write(img, (x, y), s, TERMS_LAYOUT["heading"], HEADING, bold=True, anchor="ls")
