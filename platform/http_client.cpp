@@ -44,6 +44,17 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user) {
   return bytes;
 }
 
+// Whether the address's scheme is https, in any letter case, as libcurl reads it.
+bool IsHttpsAddress(const std::string& address) {
+  static constexpr char kScheme[] = "https://";
+  if (address.size() < sizeof kScheme - 1) return false;
+  for (size_t i = 0; i + 1 < sizeof kScheme; ++i) {
+    const char c = address[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kScheme[i]) return false;
+  }
+  return true;
+}
+
 // Sets an option that a safety rule rests on (protocols, certificate checks,
 // limits, the body's cap): a library that refuses one must not run requests
 // without it.
@@ -72,7 +83,7 @@ HttpAnswer HttpGet(const std::string& address, const HttpLimits& limits) {
   Download download{std::string(), limits.body_cap};
   // An https address may only be redirected to https: a redirect must not
   // take the token off the encrypted connection.
-  const bool https = address.compare(0, 8, "https://") == 0;
+  const bool https = IsHttpsAddress(address);
   SetSafetyOption(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   SetSafetyOption(curl, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
   SetSafetyOption(curl, CURLOPT_MAXREDIRS, kMaxRedirects);

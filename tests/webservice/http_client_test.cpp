@@ -127,6 +127,8 @@ TEST(HttpClientTest, SafetyRulesOfEveryRequest) {
        platform::kDocumentLimits, true},
       {"https redirected to http", https.Address("https", "/to?url=" + http.Address("http", "/ok")),
        platform::kDocumentLimits, false},
+      {"HTTPS in capitals redirected to http", https.Address("HTTPS", "/to?url=" + http.Address("http", "/ok")),
+       platform::kDocumentLimits, false},
       {"http redirected to https", http.Address("http", "/to?url=" + https.Address("https", "/ok")),
        platform::kDocumentLimits, true},
       {"https with an untrusted certificate", stranger.Address("https", "/ok"), platform::kDocumentLimits, false},
