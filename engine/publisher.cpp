@@ -1,25 +1,32 @@
 #include "engine/publisher.h"
 
-#include <algorithm>
-
 void CPublisher::Publish(MessagePtr message) {
-  // Walk by index, reading the end afresh: a handler may publish again on this
-  // publisher, but must not change how many subscribe to it.
+  // Walk by slot, reading the end afresh: a handler may publish again on this
+  // publisher, but must not change how many subscribe to it. Slots do not
+  // move while a publish is under way, so a removal paired with an addition
+  // skips and repeats no handler.
+  ++m_Publishing;
   for (size_t i = 0; i < m_handler.size(); ++i) {
     const std::shared_ptr<IMessageHandlerBase> handler = m_handler[i];
-    const size_t count_before = m_handler.size();
+    if (!handler) continue;
+    const size_t count_before = m_Live;
     handler->Invoke(message);
-    if (m_handler.size() != count_before) platform::FatalCheck("m_handler modified");
-    if (m_handler[i] != handler) {
-      // A removal paired with an addition moved the list: continue after the
-      // handler just called, or at its old place when it removed itself, so
-      // that no handler is skipped or called twice.
-      auto moved = std::find(m_handler.begin(), m_handler.end(), handler);
-      if (moved != m_handler.end()) {
-        i = static_cast<size_t>(moved - m_handler.begin());
-      } else {
-        --i;
-      }
-    }
+    if (m_Live != count_before) platform::FatalCheck("m_handler modified");
   }
+  --m_Publishing;
+  Compact();
+}
+
+void CPublisher::Compact() {
+  const size_t empty_slots = m_handler.size() - m_Live;
+  if (m_Publishing != 0 || empty_slots == 0 || empty_slots < m_Live) return;
+  std::vector<size_t> new_slot(m_handler.size());
+  size_t kept = 0;
+  for (size_t i = 0; i < m_handler.size(); ++i) {
+    if (!m_handler[i]) continue;
+    new_slot[i] = kept;
+    m_handler[kept++] = std::move(m_handler[i]);
+  }
+  m_handler.resize(kept);
+  for (auto& entry : m_Index) entry.second = new_slot[entry.second];
 }

@@ -105,5 +105,5 @@ void CSarvane::LayoutPlanets() {
     planet->GetTransform()->SetPosition(radius, 0.0f, 0.0f);
   }
   // Small planets are drawn last, on top; picking relies on this order.
-  CRenderQueue::GetInstance().List3D().sort(ComparePlanetSize);
+  CRenderQueue::GetInstance().SortList3D(ComparePlanetSize);
 }
