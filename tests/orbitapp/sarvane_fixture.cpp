@@ -60,6 +60,7 @@ void SarvaneTest::LoadDataSet(const std::vector<StockSpec>& stocks) {
   app->m_CurrentTradingView = u"test.json";
   app->m_TradingViewMap[u"test.json"].m_StringTable[u"Code"] = {u"Code", u"代號", u"代号"};
   app->m_SarvaneStateMap[u"test.json"];
+  app->m_SearchAttribute = u"Code";
   AddPlanet({"", {u"Centre", u"中", u"中"}, 0.2f, 0.0f});
   for (const StockSpec& stock : stocks) AddPlanet(stock);
 }
