@@ -68,6 +68,8 @@ TEST_F(Sprites, WithoutAnAtlasTheQuadStaysWhiteAndUntextured) {
 TEST_F(Sprites, ANameInUseAndANonSquareAtlasAreFatal) {
   CreateSpriteActor("Twice", 0, 0, 1, 1, "", {0, 0, 0, 0}, 2);
   EXPECT_DEATH(CreateSpriteActor("Twice", 0, 0, 1, 1, "", {0, 0, 0, 0}, 2), "Duplicate Actor: Twice");
+  // Loaded here, so that the dying child makes no OpenGL call.
+  CTextureManager::GetInstance().LoadTexture("Core16.png", 1);
   EXPECT_DEATH(
       {
         CTextureManager::GetInstance().GetTexture("Core16.png", 1)->m_Width = 32;
