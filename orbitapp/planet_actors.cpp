@@ -1,5 +1,6 @@
 #include <cfloat>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/geometry_component.h"
 #include "engine/math/math_utils.h"
@@ -30,12 +31,22 @@ float PlanetSize(const ActorPtr& actor) {
   return actor->GetComponentAs<CPlanetComponent>(COMPONENT_PLANET)->m_fSize;
 }
 
-// Planets by descending crust size; anything else keeps its place.
-bool ComparePlanetSize(const GeometryPtr& first, const GeometryPtr& second) {
-  const ActorPtr& a = first->GetOwner();
-  const ActorPtr& b = second->GetOwner();
-  if (!a->NameContains("Planet") || !b->NameContains("Planet")) return false;
-  return b->GetMesh()->GetBoundingRadius(kCrust) < a->GetMesh()->GetBoundingRadius(kCrust);
+// Sorts the scene list's planets by descending crust size; anything else
+// keeps its place. Each crust is measured once: the sort compares thousands
+// of entries many times over.
+void SortByPlanetSize() {
+  CRenderQueue& queue = CRenderQueue::GetInstance();
+  std::unordered_map<const CGeometryComponent*, float> crust_radius;
+  for (const GeometryPtr& entry : queue.List3D()) {
+    const ActorPtr& owner = entry->GetOwner();
+    if (owner->NameContains("Planet")) crust_radius[entry.get()] = owner->GetMesh()->GetBoundingRadius(kCrust);
+  }
+  queue.SortList3D([&crust_radius](const GeometryPtr& first, const GeometryPtr& second) {
+    const auto a = crust_radius.find(first.get());
+    const auto b = crust_radius.find(second.get());
+    if (a == crust_radius.end() || b == crust_radius.end()) return false;
+    return b->second < a->second;
+  });
 }
 
 }  // namespace
@@ -105,5 +116,5 @@ void CSarvane::LayoutPlanets() {
     planet->GetTransform()->SetPosition(radius, 0.0f, 0.0f);
   }
   // Small planets are drawn last, on top; picking relies on this order.
-  CRenderQueue::GetInstance().SortList3D(ComparePlanetSize);
+  SortByPlanetSize();
 }
