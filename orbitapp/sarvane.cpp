@@ -14,6 +14,7 @@
 #include "engine/texture_manager.h"
 #include "engine/transform_component.h"
 #include "orbitapp/application_resources.h"
+#include "orbitapp/watch_list.h"
 #include "webservice/constants.h"
 
 namespace {
@@ -46,8 +47,6 @@ const LocalizedText kWatchColumnTitles[] = {
     {u"High", u"最高", u"最高"},
     {u"Turnover($)", u"成交金額($)", u"成交金额($)"},
 };
-
-const char kNoAttributeWarning[] = "Warning....No Attribute\n";
 
 REGISTER_APPLICATION(RegisterSarvaneApplication, kSarvaneApplicationId, [] { return std::make_shared<CSarvane>(); });
 

@@ -15,7 +15,6 @@
 
 namespace {
 
-const char kNoAttributeWarning[] = "Warning....No Attribute\n";
 constexpr size_t kWatchListCapacity = 3;
 
 const LocalizedMessage kWatchListFull = {

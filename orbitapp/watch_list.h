@@ -7,6 +7,9 @@
 
 // Rules of the watch list shared by the application object and the screens.
 
+// Printed for a planet that lacks the search attribute (its code).
+inline constexpr char kNoAttributeWarning[] = "Warning....No Attribute\n";
+
 // Two watch codes are the same when they are equal without their white space
 // (U+0009 to U+000D and U+0020).
 bool SameWatchCode(const std::u16string& a, const std::u16string& b);
