@@ -13,13 +13,14 @@ struct LanguageName {
   int language;
   const char16_t* name;
 };
-// Read back by name; any language id but English and Simplified is written as Traditional.
 constexpr LanguageName kLanguageNames[] = {
     {LANGUAGE_ENGLISH, u"English"}, {LANGUAGE_CHINESE_T, u"ChineseT"}, {LANGUAGE_CHINESE_S, u"ChineseS"}};
 
+// Any language id the table lacks is written as Traditional Chinese.
 const char16_t* LanguageWord(int language) {
-  if (language == LANGUAGE_ENGLISH) return u"English";
-  if (language == LANGUAGE_CHINESE_S) return u"ChineseS";
+  for (const LanguageName& entry : kLanguageNames) {
+    if (entry.language == language) return entry.name;
+  }
   return u"ChineseT";
 }
 

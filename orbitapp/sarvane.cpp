@@ -65,8 +65,6 @@ CSarvane::CSarvane() {
   m_CopyrightTexture = LoadHelpPictures();
 }
 
-CSarvane::~CSarvane() = default;
-
 void CSarvane::Init() {
   CreateGameStates();
   SubscribeInput();

@@ -37,7 +37,6 @@ using LocalizedMessage = MessageLines[3];
 class CSarvane : public IApplication {
  public:
   CSarvane();
-  ~CSarvane() override;
 
   void Init() override;
   void Shutdown() override;
