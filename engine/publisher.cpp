@@ -1,22 +1,34 @@
 #include "engine/publisher.h"
 
-#include <algorithm>
-
 void CPublisher::Publish(MessagePtr message) {
-  // Serials below `end` existed when this publish started. Each turn takes the
-  // first subscription after the one called last, so a handler may remove
-  // others, add some or publish again here without any being skipped or
-  // called twice.
-  const uint64_t end = m_NextSerial;
-  uint64_t next = 0;
-  for (;;) {
-    const auto found = std::lower_bound(m_handler.begin(), m_handler.end(), next,
-                                        [](const Subscription& s, uint64_t serial) { return s.serial < serial; });
-    if (found == m_handler.end() || found->serial >= end) break;
-    next = found->serial + 1;
-    const std::shared_ptr<IMessageHandlerBase> handler = found->handler;
-    const size_t count_before = m_handler.size();
+  // Only the slots that existed when this publish started are walked, so a
+  // subscription added here waits for the next publish; slots do not move
+  // while a publish is under way, so one removed before its turn is skipped
+  // and every other is called exactly once, in order, also when a handler
+  // publishes again on this publisher.
+  ++m_Publishing;
+  const size_t end = m_handler.size();
+  for (size_t i = 0; i < end; ++i) {
+    const std::shared_ptr<IMessageHandlerBase> handler = m_handler[i];
+    if (!handler) continue;
+    const size_t count_before = m_Live;
     handler->Invoke(message);
-    if (m_handler.size() != count_before) platform::FatalCheck("m_handler modified");
+    if (m_Live != count_before) platform::FatalCheck("m_handler modified");
   }
+  --m_Publishing;
+  Compact();
+}
+
+void CPublisher::Compact() {
+  const size_t empty_slots = m_handler.size() - m_Live;
+  if (m_Publishing != 0 || empty_slots == 0 || empty_slots < m_Live) return;
+  std::vector<size_t> new_slot(m_handler.size());
+  size_t kept = 0;
+  for (size_t i = 0; i < m_handler.size(); ++i) {
+    if (!m_handler[i]) continue;
+    new_slot[i] = kept;
+    m_handler[kept++] = std::move(m_handler[i]);
+  }
+  m_handler.resize(kept);
+  for (auto& entry : m_Index) entry.second = new_slot[entry.second];
 }

@@ -1,6 +1,8 @@
 #pragma once
-#include <cstdint>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/message_data.h"
@@ -30,7 +32,11 @@ class CMessageHandler : public IMessageHandlerBase {
   std::shared_ptr<T> m_Object;
 };
 
-// The subscribers of one message id of one owner, called in subscription order.
+// The subscribers of one message id of one owner, called in subscription
+// order. Subscribing and unsubscribing cost the same however many subscribe
+// (thousands of planets listen to the mouse): subscriptions are found through
+// an index, and a removed one leaves an empty slot that is compacted away
+// later, never while a publish walks the slots.
 class CPublisher : public std::enable_shared_from_this<CPublisher> {
  public:
   // Calls every subscription that exists when the publish starts and still
@@ -41,36 +47,42 @@ class CPublisher : public std::enable_shared_from_this<CPublisher> {
 
   template <typename T>
   void AddListener(const std::shared_ptr<T>& object, typename CMessageHandler<T>::Handler handler) {
-    if (FindListener(object.get()) != m_handler.size()) platform::FatalCheck("Duplicate Listener");
-    m_handler.push_back({m_NextSerial++, std::make_shared<CMessageHandler<T>>(handler, object)});
+    const Key key = KeyOf<T>(object.get());
+    if (m_Index.count(key) != 0) platform::FatalCheck("Duplicate Listener");
+    m_Index.emplace(key, m_handler.size());
+    m_handler.push_back(std::make_shared<CMessageHandler<T>>(handler, object));
+    ++m_Live;
   }
 
   template <typename T>
   void RemoveListener(const std::shared_ptr<T>& object) {
-    const size_t index = FindListener(object.get());
-    if (index == m_handler.size()) platform::FatalCheck("Listener not found to remove");
-    m_handler.erase(m_handler.begin() + static_cast<std::ptrdiff_t>(index));
+    const auto found = m_Index.find(KeyOf<T>(object.get()));
+    if (found == m_Index.end()) platform::FatalCheck("Listener not found to remove");
+    m_handler[found->second].reset();
+    m_Index.erase(found);
+    --m_Live;
+    Compact();
   }
+
+  size_t ListenerCount() const { return m_Live; }
 
  private:
-  // A subscription and its place in the order of subscribing: serials only
-  // grow, so the list stays sorted by them and a walk can find where it was
-  // whatever was added or removed meanwhile.
-  struct Subscription {
-    uint64_t serial;
-    std::shared_ptr<IMessageHandlerBase> handler;
-  };
-
-  // Index of the subscription of this object through class T; size() when none.
-  template <typename T>
-  size_t FindListener(const T* object) const {
-    for (size_t i = 0; i < m_handler.size(); ++i) {
-      auto* typed = dynamic_cast<const CMessageHandler<T>*>(m_handler[i].handler.get());
-      if (typed != nullptr && typed->Object() == object) return i;
+  // A subscription is one object through one handler class.
+  using Key = std::pair<const void*, std::type_index>;
+  struct KeyHash {
+    size_t operator()(const Key& key) const {
+      return std::hash<const void*>()(key.first) ^ (key.second.hash_code() * 31);
     }
-    return m_handler.size();
+  };
+  template <typename T>
+  static Key KeyOf(const T* object) {
+    return {object, std::type_index(typeid(CMessageHandler<T>))};
   }
+  // Drops the empty slots once they are as many as the live ones.
+  void Compact();
 
-  std::vector<Subscription> m_handler;
-  uint64_t m_NextSerial = 0;
+  std::vector<std::shared_ptr<IMessageHandlerBase>> m_handler;  // empty slots are removed subscriptions
+  std::unordered_map<Key, size_t, KeyHash> m_Index;             // slot of each subscription
+  size_t m_Live = 0;
+  int m_Publishing = 0;  // nested publishes under way
 };

@@ -9,31 +9,46 @@
 
 CRenderQueue::~CRenderQueue() { std::printf("~CRenderQueue\n"); }
 
-void CRenderQueue::Add(const GeometryPtr& component) { m_List3D.push_back(component); }
+void CRenderQueue::IndexedList::Append(const GeometryPtr& component) {
+  entries.push_back(component);
+  places[component.get()].push_back(std::prev(entries.end()));
+}
+
+void CRenderQueue::IndexedList::RemoveAll(const GeometryPtr& component) {
+  const auto found = places.find(component.get());
+  if (found == places.end()) return;
+  for (const auto& place : found->second) entries.erase(place);
+  places.erase(found);
+}
+
+void CRenderQueue::Add(const GeometryPtr& component) { m_Scene.Append(component); }
 
 void CRenderQueue::MoveByFlag(const GeometryPtr& component) {
-  auto& from = component->m_Is2D ? m_List3D : m_List2D;
-  auto& to = component->m_Is2D ? m_List2D : m_List3D;
-  from.remove(component);
-  to.push_back(component);
+  (component->m_Is2D ? m_Scene : m_Overlay).RemoveAll(component);
+  (component->m_Is2D ? m_Overlay : m_Scene).Append(component);
 }
 
 void CRenderQueue::Remove(const GeometryPtr& component) {
-  (component->m_Is2D ? m_List2D : m_List3D).remove(component);
+  (component->m_Is2D ? m_Overlay : m_Scene).RemoveAll(component);
+}
+
+void CRenderQueue::SortList3D(const std::function<bool(const GeometryPtr&, const GeometryPtr&)>& goes_before) {
+  // The list's own merge sort is stable and keeps every place valid.
+  m_Scene.entries.sort(goes_before);
 }
 
 void CRenderQueue::Render3D() {
   CSceneManager& scene = CSceneManager::GetInstance();
   scene.GetActiveCamera();
-  if (m_List3D.empty()) return;
+  if (m_Scene.entries.empty()) return;
   scene.ApplyCameraProjection();
-  Draw(m_List3D);
+  Draw(m_Scene.entries);
 }
 
 void CRenderQueue::Render2D() {
-  if (m_List2D.empty()) return;
+  if (m_Overlay.entries.empty()) return;
   CSceneManager::GetInstance().ApplyOrthoProjection();
-  Draw(m_List2D);
+  Draw(m_Overlay.entries);
 }
 
 void CRenderQueue::Draw(const std::list<GeometryPtr>& entries) {

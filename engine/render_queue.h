@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
 #include <list>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/draw_batch.h"
 #include "engine/singleton.h"
@@ -29,9 +32,10 @@ class CRenderQueue : public CSingleton<CRenderQueue> {
   // Draws the enabled overlay entries; an empty list changes nothing.
   void Render2D();
 
-  // The scene list, which the orbit layout re-orders (stable sort).
-  std::list<GeometryPtr>& List3D() { return m_List3D; }
-  const std::list<GeometryPtr>& List2D() const { return m_List2D; }
+  // Re-orders the scene list with a stable sort (the orbit layout's draw order).
+  void SortList3D(const std::function<bool(const GeometryPtr&, const GeometryPtr&)>& goes_before);
+  const std::list<GeometryPtr>& List3D() const { return m_Scene.entries; }
+  const std::list<GeometryPtr>& List2D() const { return m_Overlay.entries; }
 
  private:
   // Draws the enabled entries in order, batched; every kEntriesPerHandOver
@@ -39,7 +43,16 @@ class CRenderQueue : public CSingleton<CRenderQueue> {
   void Draw(const std::list<GeometryPtr>& entries);
   static constexpr size_t kEntriesPerHandOver = 2048;
 
-  std::list<GeometryPtr> m_List3D;
-  std::list<GeometryPtr> m_List2D;
+  // A list with the places of each component's copies, so that taking a
+  // component out costs the same however long the list is.
+  struct IndexedList {
+    std::list<GeometryPtr> entries;
+    std::unordered_map<const CGeometryComponent*, std::vector<std::list<GeometryPtr>::iterator>> places;
+    void Append(const GeometryPtr& component);
+    void RemoveAll(const GeometryPtr& component);
+  };
+
+  IndexedList m_Scene;
+  IndexedList m_Overlay;
   CDrawBatch m_Batch;
 };

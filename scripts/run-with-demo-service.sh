@@ -6,7 +6,6 @@ set -euo pipefail
 build_dir="$(cd "${1:?build folder}" && pwd)"
 service="$build_dir/tools/demo_service/kavlen-demo-service"
 program="$build_dir/kavlen-qx"
-[[ -x "$program" ]] || program="$build_dir/tests/shell/kavlen_shell_test_app"
 
 # A new account and key for every run: nothing secret is kept anywhere.
 random_text() { head -c 48 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c "$1"; }

@@ -173,6 +173,24 @@ TEST_F(Messaging, SameObjectMayListenToTwoPublishers) {
   UnsubscribeAll(owner, a);
 }
 
+TEST_F(Messaging, ManyLeaversInAnyOrderKeepTheOthersInOrder) {
+  std::vector<std::shared_ptr<Listener>> listeners;
+  for (int i = 0; i < 8; ++i) {
+    listeners.push_back(std::make_shared<Listener>(std::to_string(i)));
+    Subscribe(owner, 1, listeners.back(), &Listener::OnMessage);
+  }
+  for (int i : {6, 1, 3, 0, 4}) Unsubscribe(owner, 1, listeners[i]);
+  auto late = std::make_shared<Listener>("late");
+  Subscribe(owner, 1, late, &Listener::OnMessage);
+  Unsubscribe(owner, 1, listeners[5]);
+  Subscribe(owner, 1, listeners[1], &Listener::OnMessage);
+  Publish();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"2", "7", "late", "1"}));
+  EXPECT_EQ(owner.GetPublisher(1)->ListenerCount(), 4u);
+  EXPECT_DEATH(Unsubscribe(owner, 1, listeners[3]), "Listener not found to remove");
+  EXPECT_DEATH(Subscribe(owner, 1, late, &Listener::OnMessage), "Duplicate Listener");
+}
+
 TEST(MessageParameters, ReceiverChecksTheTypeCode) {
   auto message = MakeMessage(0, nullptr, std::make_shared<CIntParameter>(std::make_shared<int>(42)));
   EXPECT_EQ(*ReadParameter<CIntParameter>(*message, "Invalid Param"), 42);

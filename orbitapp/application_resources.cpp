@@ -1,0 +1,76 @@
+#include "orbitapp/application_resources.h"
+
+#include "engine/font_table.h"
+#include "engine/texture_manager.h"
+#include "webservice/document_records.h"
+
+namespace {
+
+struct LanguageFonts {
+  int language;
+  const char16_t* regular_file;
+  const char16_t* bold_file;
+};
+
+constexpr LanguageFonts kLanguageFonts[] = {
+    {LANGUAGE_ENGLISH, u"ARIAL.TTF", u"ARIALBD.TTF"},
+    {LANGUAGE_CHINESE_T, u"msyh.ttf", u"msyhbd.ttf"},
+    {LANGUAGE_CHINESE_S, u"msyh.ttf", u"msyhbd.ttf"},
+};
+
+// Pixmap slots by size, in load order; the bold face takes the slot after.
+struct PixmapSize {
+  unsigned points;
+  int slot;
+};
+constexpr PixmapSize kPixmapSizes[] = {{20, 8}, {16, 4}, {14, 2}, {12, 0}};
+
+// Bold texture fonts: id base + language.
+struct TextureSize {
+  unsigned points;
+  int id_base;
+};
+constexpr TextureSize kTextureSizes[] = {{14, 30}, {18, 33}, {24, 36}};
+
+struct CommonTexture {
+  const char* file;
+  int tex_gen_method;
+};
+constexpr CommonTexture kCommonTextures[] = {
+    {"Core64.png", 1},  {"Core128.png", 1}, {"Core256.png", 1},     {"Core512.png", 1},
+    {"Sheet.png", 2},   {"Sheet2.png", 3},  {"Sheet3.png", 3},      {"Orbit.png", 1},
+    {"Orbit2x.png", 1}, {"DirectionOn.png", 2}, {"DirectionOff.png", 2},
+};
+
+constexpr const char* kHelpPictures[] = {"1.png", "2.png", "3.png", "4.png"};
+
+}  // namespace
+
+void LoadApplicationFonts() {
+  for (const LanguageFonts& fonts : kLanguageFonts) {
+    for (const PixmapSize& size : kPixmapSizes) {
+      LoadFont(size.points, FontId(size.slot, fonts.language), fonts.regular_file, FONT_PIXMAP);
+    }
+    for (const PixmapSize& size : kPixmapSizes) {
+      LoadFont(size.points, FontId(size.slot + 1, fonts.language), fonts.bold_file, FONT_PIXMAP);
+    }
+    for (const TextureSize& size : kTextureSizes) {
+      LoadFont(size.points, size.id_base + fonts.language, fonts.bold_file, FONT_TEXTURE);
+    }
+  }
+}
+
+void PreloadCommonTextures() {
+  for (const CommonTexture& texture : kCommonTextures) {
+    CTextureManager::GetInstance().LoadTexture(texture.file, texture.tex_gen_method);
+  }
+}
+
+int LoadHelpPictures() {
+  int first = 0;
+  for (const char* picture : kHelpPictures) {
+    const int id = CTextureManager::GetInstance().LoadTexture(picture, TEXGEN_NEAREST_LINEAR);
+    if (first == 0) first = id;
+  }
+  return first;
+}

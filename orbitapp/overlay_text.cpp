@@ -1,0 +1,89 @@
+#include "orbitapp/overlay_text.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+
+#include "engine/draw_text.h"
+#include "engine/font_table.h"
+#include "engine/render_engine.h"
+#include "platform/fatal_check.h"
+#include "platform/unicode.h"
+
+namespace {
+
+platform::Font* RegisteredFont(int font_id) {
+  const auto font = FontTable().find(font_id);
+  if (font == FontTable().end()) platform::FatalCheck("Font not found");
+  return font->second.get();
+}
+
+// Renders the text with the layout centred, scaled and moved so that the
+// layout's origin lands at (1.02 x - 10, 1.02 y) in the current projection.
+template <typename Text>
+void DrawPlaced(const Text& text, float x, float y, int colour, int font_id, float line_length) {
+  CTextContext& context = CTextContext::Shared();
+  context.m_FontId = font_id;
+  context.m_Layout.SetFont(RegisteredFont(font_id));
+  context.m_Layout.SetAlignment(platform::TextAlignment::kCentre);
+  context.m_Layout.SetLineLength(line_length);
+  glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT);
+  glEnable(GL_TEXTURE_2D);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glScalef(0.02f, 0.02f, 1.0f);
+  glTranslatef(51.0f * x - 500.0f, 51.0f * y, 1.0f);
+  glColor3ub(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  context.m_Layout.Render(text);
+  glColor3ub(255, 255, 255);
+  glPopMatrix();
+  glDisable(GL_TEXTURE_2D);
+  glPopAttrib();
+}
+
+// D times the fraction, whole when D divides evenly, else with one decimal.
+std::string Fraction(int distance, int divisor) {
+  char text[32];
+  if (distance % divisor == 0) {
+    std::snprintf(text, sizeof text, "%d", distance / divisor);
+  } else {
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(static_cast<float>(distance) / divisor));
+  }
+  return text;
+}
+
+}  // namespace
+
+void DrawOverlayTextList(const std::vector<OverlayText>& texts) {
+  for (const OverlayText& entry : texts) {
+    DrawText(CTextContext::Shared(), entry.text, entry.x, entry.y, entry.centred ? 1 : 0, entry.colour, entry.font);
+  }
+}
+
+void SetTextureScaleY(float y) {
+  glMatrixMode(GL_TEXTURE);
+  glLoadIdentity();
+  glScalef(1.0f, y, 1.0f);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+int SlotFont(int slot, int language) { return language >= 0 && language <= 2 ? FontId(slot, language) : 0; }
+
+void DrawOverlayText(const std::u16string& text, float x, float y, int colour, int font_id) {
+  DrawPlaced(platform::Utf16ToWide(text), x, y, colour, font_id, 1024.0f);
+}
+
+void DrawOverlayTextNarrow(float x, float y, int colour, const std::string& text) {
+  DrawPlaced(text, x, y, colour, 36, static_cast<float>(CRenderEngine::GetInstance().m_Width));
+}
+
+std::array<std::string, 5> RingLabelTexts(int largest_distance) {
+  return {"0", Fraction(largest_distance, 8), Fraction(largest_distance, 4), Fraction(largest_distance, 2),
+          std::to_string(largest_distance)};
+}
+
+std::u16string Shortened(const std::u16string& text, size_t limit, size_t keep) {
+  return text.size() >= limit ? text.substr(0, keep) + u"..." : text;
+}

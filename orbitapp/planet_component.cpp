@@ -1,0 +1,31 @@
+#include "orbitapp/planet_component.h"
+
+#include <cmath>
+
+#include "engine/actor.h"
+#include "engine/math/math_constants.h"
+#include "engine/mesh_component.h"
+#include "engine/transform_component.h"
+#include "webservice/constants.h"
+
+float OrbitSpeedFactor = 0.5f;
+int PlanetNameCounter = 0;
+
+REGISTER_COMPONENT(RegisterPlanetComponent, COMPONENT_PLANET, CreatePlanetComponent);
+
+ComponentPtr CreatePlanetComponent() { return std::make_shared<CPlanetComponent>(); }
+
+void CPlanetComponent::Update(float) {
+  // The angle wraps by a full turn, so the planet moves on without a jump.
+  m_fAngle = std::fmod(m_fAngle + m_fAngularSpeed * OrbitSpeedFactor, CMath<float>::TwoPi);
+  const auto& transform = m_pParent->GetTransform();
+  const float x = transform->GetX(), y = transform->GetY(), z = transform->GetZ();
+  const float radius = std::sqrt(x * x + y * y + z * z);
+  transform->SetPosition(radius * std::cos(m_fAngle), radius * std::sin(m_fAngle), z);
+}
+
+LocalizedText CPlanetComponent::GetNames() const { return {m_EnglishName, m_TraditionalName, m_SimplifiedName}; }
+
+uint8_t IsRingVisible(const CMeshComponent& mesh) {
+  return mesh.GetSubMesh(std::string(Constants::SUBMESH_ARING))->m_Visible;
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/actor_component.h"
+#include "webservice/document_records.h"
+
+class CMeshComponent;
+
+// Multiplies every planet's angular speed.
+extern float OrbitSpeedFactor;
+// The number in the name of the next planet actor ("Planet" + number).
+extern int PlanetNameCounter;
+
+// A stock as a planet: its data and one orbit step per update. The orbit
+// radius is the owner's distance from the origin.
+class CPlanetComponent : public IActorComponent, public std::enable_shared_from_this<CPlanetComponent> {
+ public:
+  void Update(float dt) override;
+  int GetType() const override { return COMPONENT_PLANET; }
+  LocalizedText GetNames() const;
+
+  float m_fAngle = 0.0f;         // radians
+  float m_fAngularSpeed = 0.0f;  // per step before OrbitSpeedFactor; above 0 is anticlockwise
+  float m_fSize = 0.0f;          // width of the crust in world units
+  std::u16string m_EnglishName;
+  std::u16string m_SimplifiedName;
+  std::u16string m_TraditionalName;
+  std::string m_StockCode;  // empty for the centre
+  std::vector<std::string> m_Categories;
+  int32_t m_ColourBits = 0;
+  int32_t m_CategoryBits = 0;
+  int32_t m_PickPriority = -1;
+  std::map<std::u16string, std::u16string> m_Attributes;
+};
+
+using PlanetPtr = std::shared_ptr<CPlanetComponent>;
+
+ComponentPtr CreatePlanetComponent();
+
+// Whether the planet's selection ring ("ARing") is shown.
+uint8_t IsRingVisible(const CMeshComponent& mesh);

@@ -1,0 +1,157 @@
+#pragma once
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/actor.h"
+#include "engine/application.h"
+#include "orbitapp/app_records.h"
+#include "orbitapp/overlay_text.h"
+#include "webservice/document_records.h"
+
+// Panel ids of the fold and unfold operations.
+enum PanelId { PANEL_LEFT = 0, PANEL_RIGHT = 1, PANEL_BOTTOM = 2 };
+
+// Mode of the last stock search.
+enum SearchMode { SEARCH_BY_ENGLISH_NAME = 0, SEARCH_BY_CODE = 1, SEARCH_BY_CHINESE_NAME = 2 };
+
+// The two lines of a message-box text in one language (the second may be empty).
+struct MessageLines {
+  std::u16string_view m_Line1;
+  std::u16string_view m_Line2;
+};
+// A message-box text in English, Traditional and Simplified Chinese.
+using LocalizedMessage = MessageLines[3];
+
+// The orbit application: everything that lives longer than one screen (data
+// sets and their saved views, the planets, the watch lists, the language, the
+// shared message box, the panel and filter state). It creates the 25 screens
+// once and hands updates, drawing and input to the top one. The screens read
+// and write its fields directly. Its operations live in one file per job:
+// sarvane.cpp (life cycle), sarvane_config.cpp, watch_list.cpp,
+// planet_actors.cpp, sprites.cpp, panels.cpp, message_box.cpp, overlay_texts.cpp.
+class CSarvane : public IApplication {
+ public:
+  CSarvane();
+
+  void Init() override;
+  void Shutdown() override;
+  void Render() override;
+  void Update(float dt) override;
+  void HandleMessage(MessagePtr message) override;
+
+  void CreateGameStates();
+  void SubscribeInput();
+  // Needs the name "Camera" free; the 3-D view starts at m_ZoomLevel + 4.5.
+  void CreateCamera();
+
+  // Config.txt
+  void ReadLanguageSetting();
+  void LoadConfig();
+  void SaveConfig();
+
+  // Watch list
+  void StoreWatchList(DataSetViewState& view, const char* warning);
+  void RefreshWatchPanel();
+  void AddToWatchList();
+  bool OpenWatchPage();
+  bool FindSearchAttribute();
+
+  // Planets and layout
+  ActorPtr CreatePlanetActor();
+  void CreateOrbitRing();
+  void LayoutPlanets();
+
+  // Screen furniture
+  void SetupBottomBar();
+  void FoldPanel(int panel);
+  void UnfoldPanel(int panel);
+  void ShowPanelContents(int panel);
+  void HidePanelContents(int panel);
+  void ShowMessageBox();
+  void HideMessageBox();
+  // Puts the message of the current language into the box's lines and shows it.
+  void ShowMessage(const LocalizedMessage& message);
+  // The box's lines and button caption in the current language; none while hidden.
+  std::vector<OverlayText> MessageBoxTexts() const;
+  void DrawMessageBoxText();
+  void DrawRingLabels();
+  // The texts of the window's furniture for this frame; places and shows
+  // "WatchItemCover" on the chosen watch row.
+  std::vector<OverlayText> LayOutOverlayTexts();
+  void DrawOverlayTexts();
+
+  float m_MaxPlanetSize = 0.0f;
+  float m_PlanetSizeLimit = 0.0f;
+  float m_ZoomLevel = 10.0f;
+  float m_MaxPlanetDistance = 0.0f;
+  float m_MinSizeFilter = 0.0f;
+  float m_MinDistanceFilter = 0.0f;
+  std::u16string m_SelectedPlanetName;
+  std::vector<std::u16string> m_WatchCodes;
+  std::vector<std::u16string> m_MissingWatchCodes;
+  std::vector<LocalizedText> m_WatchNames;
+  std::vector<LocalizedText> m_MissingWatchNames;
+  std::list<ActorPtr> m_PickCandidates;
+  std::list<ActorPtr> m_PlanetList;  // "Planet0", the centre, first
+  int32_t m_CategoryMask = -1;
+  int32_t m_ColourMask = -1;
+  int32_t m_DirectionMask = 3;
+  std::vector<uint32_t> m_CoreColours;
+  std::vector<uint32_t> m_CrustColours;
+  std::vector<std::string> m_CategoryNames;
+  int32_t m_LeftPanelFolded = 1;
+  int32_t m_RightPanelFolded = 1;
+  int32_t m_BottomPanelFolded = 1;
+  std::map<std::u16string, TocGroupRecord> m_GroupMap;
+  std::map<std::u16string, TradingViewRecord> m_TradingViewMap;
+  std::u16string m_CurrentTradingView;
+  // At most 3 entries; an empty pointer is a watched stock the data set lacks.
+  std::list<ActorPtr> m_WatchList;
+  std::u16string m_CurrentDataSet;
+  std::u16string m_NextDataSet;
+  std::u16string m_SearchAttribute;
+  std::map<std::u16string, DataSetViewState> m_SarvaneStateMap;
+  std::list<std::u16string> m_DataSetNames;
+  std::list<ActorPtr> m_WatchPageList;
+  std::string m_SelectedWatchCode;
+  LocalizedText m_PendingDeleteName;
+  std::string m_PendingDeleteButton;
+  std::map<std::string, int> m_DataSetImages;
+  std::vector<LocalizedText> m_WatchColumnTitles;
+  uint8_t m_WatchListEdited = 0;
+  std::list<ActorPtr> m_DataSetTabs;
+  std::map<std::string, int32_t> m_CheckStates;
+  std::map<std::string, int32_t> m_AppliedCheckStates;
+  ActorPtr m_SelectedPlanet;
+  uint8_t m_MessageBoxShown = 0;
+  std::u16string m_MessageLine1;
+  std::u16string m_MessageLine2;
+  std::map<std::u16string, QuoteRow> m_QuoteMap;
+  int m_CopyrightTexture = 0;
+  uint8_t m_DataUnloaded = 0;
+  uint8_t m_ConfigRead = 0;
+  int32_t m_Language = LANGUAGE_ENGLISH;
+  int32_t m_SearchMode = SEARCH_BY_ENGLISH_NAME;
+  LocalizedText m_UnsupportedMessage;
+  std::u16string m_SupportedVersion;
+  std::u16string m_LatestVersion;
+  std::u16string m_UpdateUrl;
+  uint8_t m_PickPending = 0;
+  float m_ZoomStep = 1.0f;
+
+ private:
+  void RefreshWatchRows();
+  void AddRightPanelTexts(std::vector<OverlayText>& texts);
+  void AddLeftPanelTexts(std::vector<OverlayText>& texts);
+  void DrawSelectedPlanetName();
+};
+
+using SarvanePtr = std::shared_ptr<CSarvane>;
+
+// The application the shell runs, as its class (the screens reach it this way).
+SarvanePtr ToSarvane(const std::shared_ptr<IApplication>& application);

@@ -1,0 +1,39 @@
+// Stand-ins for the screens that are not built yet, so that every GameStateID
+// has a screen and the program runs from its splash screen. A stand-in does
+// nothing: it draws the cleared frame and requests no transition.
+//
+// A real screen replaces its stand-in by taking its id out of
+// kPlaceholderScreens and registering itself (REGISTER_GAME_STATE) in its own
+// source file under screens/logon/ or screens/browse/.
+#include "engine/game_state.h"
+
+namespace {
+
+class CPlaceholderScreen : public IGameState {
+ public:
+  void Update(float dt) override { DefaultUpdate(dt); }
+  void Enter() override {}
+  void Exit() override {}
+};
+
+constexpr GameStateID kPlaceholderScreens[] = {
+    E_INFO_STATE,           E_HELP_STATE,          E_SPLASH_STATE,
+    E_LOAD_STATE,           E_PLAY_STATE,          E_LOGIN_STATE,
+    E_INVALID_LOGIN_STATE,  E_NETWORK_ERROR_STATE, E_TOKEN_EXPIRED_STATE,
+    E_BLANK_LOGIN_STATE,    E_LOGOUT_STATE,        E_DELETE_MSG_STATE,
+    E_UNLOAD_STATE,         E_MARKET_DATA_VIEW_STATE, E_CONTROLS_VIEW_STATE,
+    E_CATEGORY_VIEW_STATE,  E_SEARCH_STATE,        E_UPDATE_STATE,
+    E_IMPORT_MARKET_DATA_STATE, E_SWITCH_DATA_SET_STATE, E_WATCH_PAGE_STATE,
+    E_WATCH_SEARCH_STATE,   E_EMPTY_STATE,         E_WATCH_PAGE_DELETE_MSG_STATE,
+    E_AD_BOX_STATE,
+};
+
+const struct PlaceholderRegistrar {
+  PlaceholderRegistrar() {
+    for (GameStateID id : kPlaceholderScreens) {
+      GameStateRegistry().Register(id, [] { return std::make_shared<CPlaceholderScreen>(); });
+    }
+  }
+} registrar;
+
+}  // namespace

@@ -1,0 +1,214 @@
+// Config.txt: the bytes written, the words read back, and the mends that keep
+// every watch entry in step (white space removed from values, empty names
+// kept, the file replaced only whole).
+#include "orbitapp/config_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/replace_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using Views = std::map<std::u16string, DataSetViewState>;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// UTF-16LE bytes of the text, after the two byte-order marks our files begin with.
+std::string FileBytes(const std::u16string& text, const std::string& marks = "\xFF\xFE\xFF\xFE") {
+  std::string bytes = marks;
+  for (char16_t unit : text) bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+  return bytes;
+}
+
+struct Stock {
+  std::u16string code;
+  LocalizedText names;
+};
+const Stock kHsbc = {u"00005", {u"HSBC Holdings", u"滙豐控股", u"汇丰控股"}};
+const Stock kTencent = {u"00700", {u"Tencent", u"騰訊控股", u"腾讯控股"}};
+const Stock kChinaMobile = {u"00941", {u"China Mobile", u"中國移動", u"中国移动"}};
+
+DataSetViewState Watching(const std::vector<Stock>& stocks) {
+  DataSetViewState view;
+  for (const Stock& stock : stocks) {
+    view.m_WatchCodes.push_back(stock.code);
+    view.m_WatchNames.push_back(stock.names);
+  }
+  return view;
+}
+
+bool SameNames(const LocalizedText& a, const LocalizedText& b) {
+  return a.m_English == b.m_English && a.m_TChinese == b.m_TChinese && a.m_SChinese == b.m_SChinese;
+}
+
+class ConfigFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("kavlen-config-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    path = (folder / kConfigFileName).string();
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  void WriteFile(const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+  std::vector<std::u16string> Words() {
+    std::vector<std::u16string> words;
+    EXPECT_TRUE(ReadConfigWords(path, words));
+    return words;
+  }
+  // Writes the views and reads them back into fresh ones.
+  Views RoundTrip(const Views& views, int language = LANGUAGE_ENGLISH) {
+    EXPECT_TRUE(platform::ReplaceFileContents(path, EncodeConfig(views, language)));
+    Views read;
+    ReadWatchLists(Words(), read);
+    return read;
+  }
+
+  fs::path folder;
+  std::string path;
+};
+
+TEST_F(ConfigFile, BytesMatchTheGoldenFilesInEveryLanguage) {
+  const struct {
+    const char* file;
+    std::vector<Stock> stocks;
+    int language;
+  } cases[] = {
+      {"one_stock_english.txt", {kHsbc}, LANGUAGE_ENGLISH},
+      {"one_stock_tchinese.txt", {kHsbc}, LANGUAGE_CHINESE_T},
+      {"one_stock_schinese.txt", {kHsbc}, LANGUAGE_CHINESE_S},
+      {"three_stocks_english.txt", {kHsbc, kTencent, kChinaMobile}, LANGUAGE_ENGLISH},
+      {"three_stocks_tchinese.txt", {kHsbc, kTencent, kChinaMobile}, LANGUAGE_CHINESE_T},
+      {"three_stocks_schinese.txt", {kHsbc, kTencent, kChinaMobile}, LANGUAGE_CHINESE_S},
+  };
+  for (const auto& c : cases) {
+    const std::string golden = ReadBytes(fs::path(KAVLEN_GOLDEN_DIR) / c.file);
+    ASSERT_FALSE(golden.empty()) << c.file;
+    EXPECT_EQ(EncodeConfig({{u"hk_market.json", Watching(c.stocks)}}, c.language), golden) << c.file;
+  }
+}
+
+TEST_F(ConfigFile, AnyOtherLanguageIdIsWrittenAsTraditionalChinese) {
+  const std::string bytes = EncodeConfig({}, 7);
+  EXPECT_EQ(bytes, FileBytes(u"{\r\nLanguage ChineseT\r\n}\r\n"));
+}
+
+TEST_F(ConfigFile, RoundTripRestoresCodesAndNamesOfEveryDataSet) {
+  const Views written = {{u"a.json", Watching({kHsbc, kTencent, kChinaMobile})},
+                         {u"b.json", Watching({kTencent})},
+                         {u"c.json", DataSetViewState()}};
+  const Views read = RoundTrip(written, LANGUAGE_CHINESE_S);
+  ASSERT_EQ(read.size(), 3u);
+  EXPECT_EQ(read.at(u"a.json").m_WatchCodes, (std::vector<std::u16string>{u"00005", u"00700", u"00941"}));
+  ASSERT_EQ(read.at(u"a.json").m_WatchNames.size(), 3u);
+  EXPECT_EQ(read.at(u"a.json").m_WatchNames[0].m_English, u"HSBCHoldings") << "an English name loses its blanks";
+  EXPECT_TRUE(SameNames(read.at(u"a.json").m_WatchNames[1], kTencent.names));
+  EXPECT_EQ(read.at(u"a.json").m_WatchNames[2].m_TChinese, u"中國移動");
+  EXPECT_EQ(read.at(u"b.json").m_WatchCodes, (std::vector<std::u16string>{u"00700"}));
+  EXPECT_EQ(read.at(u"b.json").m_WatchNames.size(), 1u);
+  EXPECT_TRUE(read.at(u"c.json").m_WatchCodes.empty());
+  EXPECT_TRUE(read.at(u"c.json").m_WatchNames.empty());
+  EXPECT_EQ(ReadLanguage(Words(), LANGUAGE_ENGLISH), LANGUAGE_CHINESE_S);
+}
+
+TEST_F(ConfigFile, BlanksInsideValuesNeverShiftTheEntriesAfterThem) {
+  // A Simplified name with a blank, a Traditional one with a full-width blank,
+  // a code with a blank, and an empty name, all before a second stock.
+  const Stock spaced = {u"000 05", {u"Big Bank Ltd", u"中國\u3000移動", u"中国 移动"}};
+  const Stock unnamed = {u"00011", {u"", u"", u""}};
+  const Views read = RoundTrip({{u"a.json", Watching({spaced, unnamed, kTencent})}});
+  const DataSetViewState& view = read.at(u"a.json");
+  EXPECT_EQ(view.m_WatchCodes, (std::vector<std::u16string>{u"00005", u"00011", u"00700"}));
+  ASSERT_EQ(view.m_WatchNames.size(), 3u) << "every code keeps its names, empty or not";
+  EXPECT_TRUE(SameNames(view.m_WatchNames[0], {u"BigBankLtd", u"中國移動", u"中国移动"}));
+  EXPECT_TRUE(SameNames(view.m_WatchNames[1], {}));
+  EXPECT_TRUE(SameNames(view.m_WatchNames[2], kTencent.names));
+}
+
+TEST_F(ConfigFile, EntriesWithoutAReadableCodeAreLeftOutWhole) {
+  const Stock blank = {u" ", {u"Blank", u"", u""}};
+  const Stock literal = {u"Empty", {u"Literal", u"", u""}};
+  const Views read = RoundTrip({{u"a.json", Watching({blank, literal, kTencent})}, {u"", Watching({kHsbc})}});
+  ASSERT_EQ(read.count(u""), 0u) << "a data set without a name has no block";
+  const DataSetViewState& view = read.at(u"a.json");
+  EXPECT_EQ(view.m_WatchCodes, (std::vector<std::u16string>{u"00700"}));
+  ASSERT_EQ(view.m_WatchNames.size(), 1u);
+  EXPECT_TRUE(SameNames(view.m_WatchNames[0], kTencent.names));
+}
+
+TEST_F(ConfigFile, AFileWithOneByteOrderMarkLosesOnlyItsFirstBrace) {
+  WriteFile(FileBytes(u"{\r\nDataset x.json\r\nWatch0 1\r\nWatch1 Empty\r\nWatch2 Empty\r\n"
+                      u"Watch0E One\r\nWatch0S Empty\r\nWatch0T Empty\r\n}\r\n{\r\nLanguage ChineseT\r\n}\r\n",
+                      "\xFF\xFE"));
+  const auto words = Words();
+  ASSERT_FALSE(words.empty());
+  EXPECT_EQ(words.front(), u"Dataset");
+  Views read;
+  ReadWatchLists(words, read);
+  EXPECT_EQ(read.at(u"x.json").m_WatchCodes, (std::vector<std::u16string>{u"1"}));
+  EXPECT_EQ(ReadLanguage(words, LANGUAGE_ENGLISH), LANGUAGE_CHINESE_T);
+}
+
+TEST_F(ConfigFile, TheLastRecognisedLanguageWins) {
+  const struct {
+    std::u16string text;
+    int expected;
+  } cases[] = {
+      {u"{ Language ChineseS } { Language English }", LANGUAGE_ENGLISH},
+      {u"{ Language ChineseT } { Language Klingon }", LANGUAGE_CHINESE_T},
+      {u"{ Dataset x Language ChineseS }", LANGUAGE_CHINESE_S},
+      {u"{ Dataset x Watch0 1 }", LANGUAGE_CHINESE_T},
+  };
+  for (const auto& c : cases) {
+    WriteFile(FileBytes(c.text));
+    EXPECT_EQ(ReadLanguage(Words(), LANGUAGE_CHINESE_T), c.expected);
+  }
+}
+
+TEST_F(ConfigFile, NoFileReadsNothing) {
+  std::vector<std::u16string> words = {u"left"};
+  EXPECT_FALSE(ReadConfigWords(path, words));
+  EXPECT_EQ(words, std::vector<std::u16string>{u"left"});
+}
+
+TEST_F(ConfigFile, AKnownDataSetIsReplacedAndMarkedForDownload) {
+  Views views = {{u"x.json", Watching({kHsbc})}};
+  views[u"x.json"].m_NeedsDownload = 0;
+  WriteFile(FileBytes(u"{ Dataset x.json Watch0 00700 Watch1 Empty Watch2 Empty Watch0E Tencent }"));
+  testing::internal::CaptureStdout();
+  ReadWatchLists(Words(), views);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Warning... not removed\n");
+  EXPECT_EQ(views[u"x.json"].m_WatchCodes, (std::vector<std::u16string>{u"00700"}));
+  ASSERT_EQ(views[u"x.json"].m_WatchNames.size(), 1u);
+  EXPECT_EQ(views[u"x.json"].m_WatchNames[0].m_English, u"Tencent");
+  EXPECT_EQ(views[u"x.json"].m_NeedsDownload, 1);
+}
+
+TEST_F(ConfigFile, AFailedWriteLeavesTheOldFileWhole) {
+  WriteFile("old content");
+  fs::create_directories(path + ".tmp");  // the temporary file cannot be made
+  EXPECT_FALSE(platform::ReplaceFileContents(path, EncodeConfig({}, LANGUAGE_ENGLISH)));
+  EXPECT_EQ(ReadBytes(path), "old content");
+  fs::remove_all(path + ".tmp");
+  EXPECT_TRUE(platform::ReplaceFileContents(path, "new"));
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+TEST(ConfigSpace, TheWriterRemovesExactlyWhatTheReaderSplitsOn) {
+  for (char16_t unit : {u'\t', u'\n', u'\r', u' ', u'\u00A0', u'\u2003', u'\u3000'}) EXPECT_TRUE(IsConfigSpace(unit));
+  for (char16_t unit : {u'a', u'_', u'\u00FF', u'\u4E2D', u'\uFEFF'}) EXPECT_FALSE(IsConfigSpace(unit));
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The real program under Xvfb: it starts on its first screen, loads its fonts
+// and textures, draws, and ends in order on the window's close and on SIGTERM.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "tests/support/child_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The program runs in a folder of its own, where it would keep Config.txt.
+class Program : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("kavlen-program-" + std::to_string(getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  void Start(const std::map<std::string, std::string>& environment = {}) {
+    const std::string command = "cd '" + folder.string() + "' && exec '" KAVLEN_PROGRAM "'";
+    app = std::make_unique<ChildProcess>(std::vector<std::string>{"/bin/sh", "-c", command}, environment);
+  }
+  // Whether the window's client area (at the screen's top-left) is all white.
+  static bool WindowIsWhite() {
+    const std::string mean =
+        RunCommand("import -window root -crop 1024x768+0+0 +repage png:- 2>/dev/null | "
+                   "convert png:- -colorspace gray -format '%[fx:minima]' info: 2>/dev/null");
+    return mean == "1";
+  }
+  static bool WindowExists() { return !RunCommand("xdotool search --name '^Kavlen-qx$' 2>/dev/null").empty(); }
+
+  // The shutdown traces, in the order they must appear.
+  void ExpectOrderlyEnd() {
+    ASSERT_TRUE(app->WaitForExit(60)) << app->Stdout();
+    EXPECT_EQ(app->Status(), 0) << app->Stderr();
+    const std::string out = app->Stdout();
+    size_t from = 0;
+    for (const char* trace : {"Camera~CCameraComponent()\n", "~CInput\n", "~IApplication\n", "~CTextureManager\n"}) {
+      const size_t at = out.find(trace, from);
+      EXPECT_NE(at, std::string::npos) << "missing or out of order: " << trace << "in:\n" << out;
+      if (at != std::string::npos) from = at;
+    }
+  }
+
+  fs::path folder;
+  std::unique_ptr<ChildProcess> app;
+};
+
+TEST_F(Program, DrawsItsFirstScreenAndEndsOnTheWindowsClose) {
+  Start();
+  ASSERT_TRUE(WaitUntil(60, WindowExists)) << app->Stderr();
+  EXPECT_TRUE(WaitUntil(30, WindowIsWhite)) << "the cleared frame is white";
+  ASSERT_EQ(RunCommand("'" KAVLEN_CLOSE_WINDOW "' Kavlen-qx; echo $?"), "0\n");
+  ExpectOrderlyEnd();
+  EXPECT_FALSE(fs::exists(folder / "Config.txt")) << "quitting before a load writes no Config.txt";
+}
+
+TEST_F(Program, SigtermTakesTheOrderlyShutdownAndLeavesConfigUntouched) {
+  const std::string config = "\xFF\xFE\xFF\xFE{\0\r\0\n\0}\0\r\0\n\0"s;
+  std::ofstream(folder / "Config.txt", std::ios::binary) << config;
+  Start();
+  ASSERT_TRUE(WaitUntil(60, WindowExists)) << app->Stderr();
+  app->Signal(SIGTERM);
+  ExpectOrderlyEnd();
+  EXPECT_EQ(ReadBytes(folder / "Config.txt"), config);
+}
+
+TEST_F(Program, AMissingFontEndsTheStartWithAClearCheck) {
+  const fs::path no_fonts = folder / "no-fonts";
+  fs::create_directories(no_fonts);
+  Start({{"KAVLEN_FONT_DIR", no_fonts.string()}});
+  ASSERT_TRUE(app->WaitForExit(60)) << "a fatal check must never wait on a dialog";
+  EXPECT_EQ(app->Status(), -SIGABRT);
+  EXPECT_NE(app->Stderr().find("could not load font"), std::string::npos) << app->Stderr();
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The application's Config.txt operations: read at start and load, written
+// only while the file's watch lists are in memory, and at shutdown.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "orbitapp/config_file.h"
+#include "tests/orbitapp/sarvane_fixture.h"
+
+namespace orbit_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SarvaneConfig : public SarvaneTest {
+ protected:
+  void SetUp() override {
+    SarvaneTest::SetUp();
+    previous = fs::current_path();
+    folder = fs::temp_directory_path() / ("kavlen-sarvane-config-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::current_path(folder);
+  }
+  void TearDown() override {
+    fs::current_path(previous);
+    fs::remove_all(folder);
+    SarvaneTest::TearDown();
+  }
+  static std::vector<std::u16string> Words() {
+    std::vector<std::u16string> words;
+    ReadConfigWords(kConfigFileName, words);
+    return words;
+  }
+  static bool WordsContain(const std::u16string& word) {
+    const auto words = Words();
+    return std::find(words.begin(), words.end(), word) != words.end();
+  }
+
+  fs::path previous;
+  fs::path folder;
+};
+
+TEST_F(SarvaneConfig, NothingIsWrittenBeforeALoadHasReadTheFile) {
+  app->m_SarvaneStateMap[u"a.json"].m_WatchCodes = {u"1"};
+  app->SaveConfig();
+  EXPECT_FALSE(fs::exists(kConfigFileName));
+  app->ReadLanguageSetting();
+  EXPECT_EQ(app->m_Language, LANGUAGE_ENGLISH) << "no file: English";
+
+  app->LoadConfig();
+  EXPECT_EQ(app->m_ConfigRead, 1);
+  app->m_Language = LANGUAGE_CHINESE_S;
+  app->SaveConfig();
+  EXPECT_EQ(app->m_ConfigRead, 0);
+  EXPECT_EQ(app->m_SarvaneStateMap[u"a.json"].m_NeedsDownload, 1);
+  EXPECT_TRUE(WordsContain(u"a.json"));
+
+  app->m_Language = LANGUAGE_ENGLISH;
+  app->ReadLanguageSetting();
+  EXPECT_EQ(app->m_Language, LANGUAGE_CHINESE_S);
+  app->m_SarvaneStateMap[u"b.json"];
+  app->SaveConfig();
+  EXPECT_FALSE(WordsContain(u"b.json")) << "written once per load";
+}
+
+TEST_F(SarvaneConfig, AFailedWriteKeepsTheOldFileAndTheReadMark) {
+  app->LoadConfig();
+  app->SaveConfig();
+  const auto before = Words();
+  app->LoadConfig();
+  app->m_SarvaneStateMap[u"new.json"];
+  fs::create_directories(std::string(kConfigFileName) + ".tmp");
+  app->SaveConfig();
+  EXPECT_EQ(Words(), before);
+  EXPECT_EQ(app->m_ConfigRead, 1) << "a later save tries again";
+}
+
+TEST_F(SarvaneConfig, ShutdownStoresTheWatchListAndWritesAfterALoad) {
+  BuildFurniture();
+  LoadDataSet({{"00001", {u"Alpha", u"甲", u"甲"}}, {"00002", {u"Beta", u"乙", u"乙"}}});
+  app->LoadConfig();
+  app->m_WatchList = {FindActor("Planet2")};
+  app->SubscribeInput();
+  app->Shutdown();
+  std::map<std::u16string, DataSetViewState> views;
+  ReadWatchLists(Words(), views);
+  EXPECT_EQ(views[u"test.json"].m_WatchCodes, (std::vector<std::u16string>{u"00002"}));
+  EXPECT_TRUE(app->m_PlanetList.empty());
+  EXPECT_TRUE(GetActorRegistry().empty());
+}
+
+TEST_F(SarvaneConfig, ShutdownAfterAnUnloadLeavesTheFileAlone) {
+  app->LoadConfig();
+  app->m_DataUnloaded = 1;
+  app->SubscribeInput();
+  app->Shutdown();
+  EXPECT_FALSE(fs::exists(kConfigFileName));
+}
+
+}  // namespace
+}  // namespace orbit_test

@@ -1,0 +1,98 @@
+// Cost of building and tearing down the orbit scene of N planets: create
+// every planet actor as the data-set reader does, lay them out, run the first
+// frame (one update step and the scene's draw), then destroy the planets by
+// name as a data-set switch does. Both must grow linearly with N; the figure
+// to watch is the 10,000 / 5,000 ratio (about 2 when linear).
+// Run under Xvfb: tools/bench/planets/run.sh.
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "engine/application_manager.h"
+#include "engine/mesh_component.h"
+#include "engine/render_queue.h"
+#include "engine/transform_component.h"
+#include "orbitapp/planet_component.h"
+#include "orbitapp/sarvane.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+struct Timing {
+  double build = 0;    // create + layout + first frame
+  double destroy = 0;  // destroy by name
+};
+
+Timing BuildAndDestroy(CSarvane& app, int planet_count, std::mt19937& random) {
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  Timing timing;
+  const auto start = Clock::now();
+  PlanetNameCounter = 0;
+  for (int i = 0; i < planet_count; ++i) {
+    const ActorPtr actor = app.CreatePlanetActor();
+    const auto planet = actor->GetComponentAs<CPlanetComponent>(COMPONENT_PLANET);
+    planet->m_fSize = 0.05f + 0.5f * unit(random);
+    planet->m_fAngularSpeed = 0.01f * (unit(random) - 0.5f);
+    planet->m_StockCode = std::to_string(i);
+    const auto& mesh = actor->GetMesh();
+    mesh->SetScale(0.8f * planet->m_fSize, 0.8f * planet->m_fSize, 1, "ZInner");
+    mesh->SetScale(planet->m_fSize, planet->m_fSize, 1, "Default");
+    mesh->SetScale(1.2f * planet->m_fSize, 1.2f * planet->m_fSize, 1, "ARing");
+    actor->GetTransform()->SetPosition(i == 0 ? 0.0f : 100.0f * unit(random), 0, 0);
+  }
+  app.LayoutPlanets();
+  UpdateAllActors(1.0f / 60);
+  CRenderQueue::GetInstance().Render3D();
+  glFinish();
+  timing.build = Seconds(start);
+
+  const auto destroy_start = Clock::now();
+  for (const ActorPtr& planet : app.m_PlanetList) DestroyActor(planet->GetName());
+  app.m_PlanetList.clear();
+  timing.destroy = Seconds(destroy_start);
+  return timing;
+}
+
+// The best of a few runs, so one slow run of the software renderer does not count.
+Timing Best(CSarvane& app, int planet_count, int runs, std::mt19937& random) {
+  Timing best{1e9, 1e9};
+  for (int run = 0; run < runs; ++run) {
+    const Timing timing = BuildAndDestroy(app, planet_count, random);
+    best.build = std::min(best.build, timing.build);
+    best.destroy = std::min(best.destroy, timing.destroy);
+  }
+  return best;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
+  CApplicationManager::GetInstance().Initialize();
+  auto app = std::make_shared<CSarvane>();
+  app->CreateCamera();
+  app->CreateOrbitRing();
+  std::mt19937 random(7);
+  std::printf("%8s %14s %12s\n", "planets", "build (ms)", "destroy (ms)");
+  Timing at5000{}, at10000{};
+  for (const int planet_count : {500, 5000, 10000}) {
+    const Timing timing = Best(*app, planet_count, runs, random);
+    std::printf("%8d %14.1f %12.1f\n", planet_count, 1000 * timing.build, 1000 * timing.destroy);
+    if (planet_count == 5000) at5000 = timing;
+    if (planet_count == 10000) at10000 = timing;
+  }
+  std::printf("10000/5000: build %.2fx, destroy %.2fx, together %.2fx (goal <= 2.2x)\n", at10000.build / at5000.build,
+              at10000.destroy / at5000.destroy,
+              (at10000.build + at10000.destroy) / (at5000.build + at5000.destroy));
+  DestroyAllActors();
+  return 0;
+}
