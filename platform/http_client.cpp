@@ -16,6 +16,10 @@ constexpr long kStallSeconds = 30;
 constexpr long kMaxRedirects = 5;
 
 std::atomic<bool> initialised{false};
+std::atomic<bool> cancelled{false};
+
+// Progress callback: a non-zero result aborts the transfer.
+int AbortWhenCancelled(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return cancelled.load() ? 1 : 0; }
 
 struct Download {
   std::string body;
@@ -41,9 +45,16 @@ void HttpGlobalInit() {
   if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) FatalCheck("curl_global_init failed");
 }
 
+void HttpGlobalCleanup() {
+  if (initialised.exchange(false)) curl_global_cleanup();
+}
+
+void CancelHttpRequests() { cancelled.store(true); }
+
 HttpAnswer HttpGet(const std::string& address, size_t body_cap) {
   if (!initialised.load()) FatalCheck("HttpGet before HttpGlobalInit");
   HttpAnswer answer;
+  if (cancelled.load()) return answer;
   CURL* curl = curl_easy_init();
   if (curl == nullptr) return answer;
   Download download{std::string(), body_cap};
@@ -58,6 +69,10 @@ HttpAnswer HttpGet(const std::string& address, size_t body_cap) {
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kStallBytesPerSecond);
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT,
+                   body_cap >= kDataSetBodyCap ? kDataSetRequestSeconds : kDocumentRequestSeconds);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenCancelled);
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(body_cap));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);

@@ -21,10 +21,22 @@ struct HttpAnswer {
 // Sets up the HTTP library; call once on the main thread before any thread
 // makes a request.
 void HttpGlobalInit();
+// Releases the HTTP library at the end of the run, on the main thread, once no
+// thread makes a request any more.
+void HttpGlobalCleanup();
+
+// Whole-request time-outs: data sets may take 300 s, anything else 60 s.
+constexpr long kDataSetRequestSeconds = 300;
+constexpr long kDocumentRequestSeconds = 60;
+
+// Makes every request in flight end at once and every later one fail, so
+// that the program's end need not wait for slow answers. For the shutdown.
+void CancelHttpRequests();
 
 // One GET of the address with a client of its own: no connection reuse, no
 // cache. Connecting may take 15 s; a transfer that moves under 1 byte/s for
-// 30 s is abandoned. http and https only, certificates checked, redirects
+// 30 s is abandoned; the whole request ends after kDataSetRequestSeconds when
+// the cap is kDataSetBodyCap, else after kDocumentRequestSeconds. http and https only, certificates checked, redirects
 // followed (at most 5, http and https only). Safe on any thread after
 // HttpGlobalInit. Prints nothing: addresses carry the token.
 HttpAnswer HttpGet(const std::string& address, size_t body_cap = kDocumentBodyCap);

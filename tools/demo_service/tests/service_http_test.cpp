@@ -159,10 +159,10 @@ TEST_F(ServiceOverHttp, DocumentsArriveInTheEncodingEachClientReaderExpects) {
   }
 }
 
-TEST_F(ServiceOverHttp, TheCommentaryChangesFromOneRequestToTheNext) {
+TEST_F(ServiceOverHttp, BothRequestsOfOneCommentaryReadGetTheSameAnswer) {
   const std::string first = Body("tmpjson/getCommentary.json");
   const std::string second = Body("tmpjson/getCommentary.json");
-  EXPECT_NE(first, second);
+  EXPECT_EQ(first, second);
   for (const std::string& body : {first, second}) {
     const rapidjson::Document commentary = ParseJson(body);
     EXPECT_FALSE(StringMember(commentary, "company_id").empty());
