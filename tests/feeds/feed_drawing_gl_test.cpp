@@ -12,7 +12,7 @@
 #include "engine/scene_manager.h"
 #include "tests/engine_drawing/drawing_support.h"
 #include "tests/engine_drawing/gl_support.h"
-#include "tests/webservice/logged_on_service.h"
+#include "tests/webservice/logged_on_service_test.h"
 #include "webservice/feeds/ad_box_info.h"
 #include "webservice/feeds/commentary_banner.h"
 #include "webservice/feeds/feed_refresh.h"
@@ -22,24 +22,17 @@ using namespace drawing_test;
 
 namespace {
 
-class FeedDrawing : public ::testing::Test {
+class FeedDrawing : public LoggedOnServiceTest {
  protected:
-  static void SetUpTestSuite() { service_ = StartServiceAndLogOn(); }
-  static void TearDownTestSuite() { service_.reset(); }
   void SetUp() override {
-    ASSERT_NE(service_, nullptr) << "the demo service did not start or refused the logon";
-    service_->ClearLog();
+    LoggedOnServiceTest::SetUp();
     CreateCamera(0, 0, 10, 14.5f, true);
   }
   void TearDown() override { DestroyAllActors(); }
 
   static bool IsLive(int texture) { return texture != -1 && glIsTexture(static_cast<GLuint>(texture)); }
   static int SubMeshTexture(const ActorPtr& actor) { return actor->GetMesh()->GetSubMesh("Default")->m_TextureId; }
-
-  static std::unique_ptr<DemoServiceProcess> service_;
 };
-
-std::unique_ptr<DemoServiceProcess> FeedDrawing::service_;
 
 TEST_F(FeedDrawing, TheSmallAdShowsOnItsSpriteAndAWorkersUpdateReplacesItsTextures) {
   const ActorPtr item = CreateQuadActor("AdBoxItem", 10.8f, -1.45f, 5, 3.1f, true);

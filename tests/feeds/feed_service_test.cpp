@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/image_texture.h"
-#include "tests/webservice/logged_on_service.h"
+#include "tests/webservice/logged_on_service_test.h"
 #include "webservice/constants.h"
 #include "webservice/feeds/ad_box_info.h"
 #include "webservice/feeds/commentary_banner.h"
@@ -24,22 +24,10 @@ namespace {
 constexpr char kAdBoxPath[] = "tmpjson/getAdBox.json";
 constexpr char kCommentaryPath[] = "tmpjson/getCommentary.json";
 
-class FeedServiceTest : public ::testing::Test {
+class FeedServiceTest : public LoggedOnServiceTest {
  protected:
-  static void SetUpTestSuite() { service_ = StartServiceAndLogOn(); }
-  static void TearDownTestSuite() { service_.reset(); }
-  void SetUp() override {
-    ASSERT_NE(service_, nullptr) << "the demo service did not start or refused the logon";
-    service_->ClearFaults();
-    service_->ClearLog();
-  }
-
   static void RunWorker(AdBoxUpdate& update) { update.Run(CurrentServiceAccess(), HttpGetString, HttpGetBytes); }
-
-  static std::unique_ptr<DemoServiceProcess> service_;
 };
-
-std::unique_ptr<DemoServiceProcess> FeedServiceTest::service_;
 
 TEST_F(FeedServiceTest, TheAdBoxWorkerTakesOneAnswerAndTheSixPictures) {
   AdBoxUpdate update;

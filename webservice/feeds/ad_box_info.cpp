@@ -4,7 +4,6 @@
 #include "engine/geometry_component.h"
 #include "engine/mesh_component.h"
 #include "webservice/constants.h"
-#include "webservice/http_requests.h"
 #include "webservice/texture_download.h"
 
 namespace {
@@ -22,29 +21,20 @@ bool DownloadItemTexture(AdBoxInfo::Item& item) {
 
 }  // namespace
 
-AdBoxInfo::AdBoxInfo() : m_Updater(std::make_shared<AdBoxUpdate>()) {
-  for (int language = 0; language < 3; ++language) {
-    m_SmallAds[language] = std::make_shared<Item>();
-    m_SmallAds[language]->m_Language = language;
-    m_FullAds[language] = std::make_shared<Item>();
-    m_FullAds[language]->m_Language = language;
-  }
-}
+AdBoxInfo::AdBoxInfo()
+    : m_SmallAds(LanguageItems<Item>()),
+      m_FullAds(LanguageItems<Item>()),
+      m_Updater(std::make_shared<AdBoxUpdate>()) {}
 
 bool AdBoxInfo::Fetch() {
-  return ReadFeedAnswer(HttpGetText(DocumentAddress(Constants::PATH_AD_BOX)),
-                        [this](JsonValue& root) { ParseReply(root); });
+  return ReadServiceDocument(Constants::PATH_AD_BOX, [this](JsonValue& root) { ParseReply(root); });
 }
 
 bool AdBoxInfo::ParseReply(JsonValue& root) {
   ForEachChild(root, [this](JsonValue& member) {
     const std::u16string name = member.GetName();
-    if (name == u"small_ad_url") {
-      ReadLanguageStrings(m_SmallAds[0]->m_Url, m_SmallAds[1]->m_Url, m_SmallAds[2]->m_Url, member);
-    }
-    if (name == u"full_ad_url") {
-      ReadLanguageStrings(m_FullAds[0]->m_Url, m_FullAds[1]->m_Url, m_FullAds[2]->m_Url, member);
-    }
+    if (name == u"small_ad_url") ReadLanguageStrings(m_SmallAds, &Item::m_Url, member);
+    if (name == u"full_ad_url") ReadLanguageStrings(m_FullAds, &Item::m_Url, member);
   });
   return true;
 }

@@ -39,7 +39,7 @@ std::u16string FormatLastUpdate(const std::u16string& raw) {
 }
 
 void CommentaryBanner::FetchCompanyInfo() {
-  ReadFeedAnswer(HttpGetText(DocumentAddress(Constants::PATH_COMPANY_INFO)), [this](JsonValue& root) {
+  ReadServiceDocument(Constants::PATH_COMPANY_INFO, [this](JsonValue& root) {
     ForEachChild(root, [this](JsonValue& member) {
       if (member.GetName() == u"companies") ParseCompanies(member);
     });

@@ -4,6 +4,7 @@
 #include "platform/unicode.h"
 #include "webservice/http_requests.h"
 #include "webservice/json_parse.h"
+#include "webservice/request_address.h"
 
 void ReadLanguageStrings(std::string& english, std::string& traditional, std::string& simplified, JsonValue& value) {
   ForEachChild(value, [&](JsonValue& member) {
@@ -24,6 +25,10 @@ bool ReadFeedAnswer(const std::u16string& text, const std::function<void(JsonVal
   } catch (...) {
     return false;
   }
+}
+
+bool ReadServiceDocument(std::string_view path_constant, const std::function<void(JsonValue& root)>& read) {
+  return ReadFeedAnswer(HttpGetText(DocumentAddress(path_constant)), read);
 }
 
 void ReplaceTexture(int& slot, int texture) {

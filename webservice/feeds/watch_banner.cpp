@@ -3,29 +3,19 @@
 #include "platform/open_url.h"
 #include "webservice/constants.h"
 #include "webservice/feeds/feed_answer.h"
-#include "webservice/http_requests.h"
-#include "webservice/request_address.h"
 #include "webservice/texture_download.h"
 
-WatchBanner::WatchBanner() {
-  for (int language = 0; language < 3; ++language) {
-    m_Banners[language] = std::make_shared<Item>();
-    m_Banners[language]->m_Language = language;
-  }
-}
+WatchBanner::WatchBanner() : m_Banners(LanguageItems<Item>()) {}
 
 bool WatchBanner::Fetch() {
-  return ReadFeedAnswer(HttpGetText(DocumentAddress(Constants::PATH_WATCH_BANNER)),
-                        [this](JsonValue& root) { ParseReply(root); });
+  return ReadServiceDocument(Constants::PATH_WATCH_BANNER, [this](JsonValue& root) { ParseReply(root); });
 }
 
 bool WatchBanner::ParseReply(JsonValue& root) {
   ForEachChild(root, [this](JsonValue& member) {
     const std::u16string name = member.GetName();
-    if (name == u"banner_url") {
-      ReadLanguageStrings(m_Banners[0]->m_BannerUrl, m_Banners[1]->m_BannerUrl, m_Banners[2]->m_BannerUrl, member);
-    }
-    if (name == u"link") ReadLanguageStrings(m_Banners[0]->m_Link, m_Banners[1]->m_Link, m_Banners[2]->m_Link, member);
+    if (name == u"banner_url") ReadLanguageStrings(m_Banners, &Item::m_BannerUrl, member);
+    if (name == u"link") ReadLanguageStrings(m_Banners, &Item::m_Link, member);
   });
   return true;
 }
