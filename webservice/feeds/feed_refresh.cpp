@@ -56,8 +56,10 @@ FeedRefresh::Events FeedRefresh::Update(const std::shared_ptr<CommentaryBanner>&
 
 bool FeedRefresh::StartCommentaryWorker(const std::shared_ptr<CommentaryBanner>& banner) {
   if (!banner) return false;
-  return m_StartWorker([banner, address = DocumentAddress(Constants::PATH_COMMENTARY),
-                        fetch = m_Fetches.commentary]() mutable { CommentaryThreadProc(std::move(banner), address, fetch); });
+  return m_StartWorker(
+      [banner, address = DocumentAddress(Constants::PATH_COMMENTARY), fetch = m_Fetches.commentary]() mutable {
+        CommentaryThreadProc(std::move(banner), address, fetch);
+      });
 }
 
 bool FeedRefresh::StartAdBoxWorker(const std::shared_ptr<AdBoxInfo>& ad_box) {

@@ -25,7 +25,8 @@ class FeedHandshake {
   enum Period { FROM_WORKER_START, FROM_WORKER_END };
   enum Event { NOTHING, FINISHED, STARTED };
 
-  FeedHandshake(FetchFlag& state, uint64_t period_ms, Period period) : m_State(state), m_PeriodMs(period_ms), m_Period(period) {}
+  FeedHandshake(FetchFlag& state, uint64_t period_ms, Period period)
+      : m_State(state), m_PeriodMs(period_ms), m_Period(period) {}
 
   void RestartPeriod(uint64_t now) { m_PeriodStart = now; }
   // Once per update. A finished worker's DONE becomes IDLE (FINISHED: the
