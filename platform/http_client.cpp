@@ -18,6 +18,10 @@ constexpr long kStallSeconds = 30;
 constexpr long kMaxRedirects = 5;
 
 std::atomic<bool> initialised{false};
+std::atomic<bool> cancelled{false};
+
+// Progress callback: a non-zero result aborts the transfer.
+int AbortWhenCancelled(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return cancelled.load() ? 1 : 0; }
 
 std::mutex trusted_file_mutex;
 std::string trusted_file;  // empty: the system's certificates
@@ -75,9 +79,16 @@ void HttpGlobalInit() {
   if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) FatalCheck("curl_global_init failed");
 }
 
+void HttpGlobalCleanup() {
+  if (initialised.exchange(false)) curl_global_cleanup();
+}
+
+void CancelHttpRequests() { cancelled.store(true); }
+
 HttpAnswer HttpGet(const std::string& address, const HttpLimits& limits) {
   if (!initialised.load()) FatalCheck("HttpGet before HttpGlobalInit");
   HttpAnswer answer;
+  if (cancelled.load()) return answer;
   CURL* curl = curl_easy_init();
   if (curl == nullptr) return answer;
   Download download{std::string(), limits.body_cap};
@@ -104,6 +115,9 @@ HttpAnswer HttpGet(const std::string& address, const HttpLimits& limits) {
   SetSafetyOption(curl, CURLOPT_WRITEDATA, &download);
   curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  // The progress callback lets the shutdown end requests in flight.
+  SetSafetyOption(curl, CURLOPT_NOPROGRESS, 0L);
+  SetSafetyOption(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenCancelled);
   const CURLcode result = curl_easy_perform(curl);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
   curl_easy_cleanup(curl);

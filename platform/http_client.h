@@ -31,6 +31,13 @@ struct HttpAnswer {
 // Sets up the HTTP library; call once on the main thread before any thread
 // makes a request.
 void HttpGlobalInit();
+// Releases the HTTP library at the end of the run, on the main thread, once no
+// thread makes a request any more.
+void HttpGlobalCleanup();
+
+// Makes every request in flight end at once and every later one fail, so
+// that the program's end need not wait for slow answers. For the shutdown.
+void CancelHttpRequests();
 
 // One GET of the address with a client of its own: no connection reuse, no
 // cache. Connecting may take 15 s; a transfer that moves under 1 byte/s for

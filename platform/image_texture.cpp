@@ -116,4 +116,6 @@ unsigned int CreateTextureFromImage(const std::string& bytes, bool mipmaps) {
   return texture;
 }
 
+void DeleteTexture(unsigned int texture) { glDeleteTextures(1, &texture); }
+
 }  // namespace platform

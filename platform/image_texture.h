@@ -27,4 +27,7 @@ std::optional<ImageSize> DecodeImageSize(const std::string& bytes);
 // mipmap levels (the caller then picks a mipmapping minify filter).
 unsigned int CreateTextureFromImage(const std::string& bytes, bool mipmaps = false);
 
+// Deletes a texture made by CreateTextureFromImage. Main thread only.
+void DeleteTexture(unsigned int texture);
+
 }  // namespace platform

@@ -27,7 +27,15 @@ std::string LogonAddress() {
          "&company=" + PercentEncode(settings.Get("KAVLEN_COMPANY").value_or("VELTRANO"));
 }
 
-std::string DocumentAddress(std::string_view path_constant) { return WithBase(path_constant) + TokenQuery(); }
+ServiceAccess CurrentServiceAccess() { return ServiceAccess{Constants::URL_BASE(), LogonToken()}; }
+
+std::string DocumentAddress(std::string_view path_constant) {
+  return DocumentAddress(CurrentServiceAccess(), path_constant);
+}
+
+std::string DocumentAddress(const ServiceAccess& access, std::string_view path_constant) {
+  return access.base + std::string(path_constant) + PercentEncode(access.token);
+}
 
 std::string DataSetAddress(const std::u16string& data_set_name) {
   return WithBase(Constants::PATH_DATA) + PercentEncode(platform::NarrowLowBytes(data_set_name)) +
@@ -43,7 +51,11 @@ std::string StockChartAddress(const std::string& stock_code) {
 }
 
 std::optional<std::string> ImageAddress(const std::string& relative_path) {
+  return ImageAddress(CurrentServiceAccess(), relative_path);
+}
+
+std::optional<std::string> ImageAddress(const ServiceAccess& access, const std::string& relative_path) {
   const std::optional<std::string> path = platform::CheckedRelativePath(relative_path);
   if (!path) return std::nullopt;
-  return WithBase(*path) + "?token=" + TokenQuery();
+  return access.base + *path + "?token=" + PercentEncode(access.token);
 }

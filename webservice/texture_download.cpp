@@ -7,7 +7,11 @@
 std::optional<std::string> DownloadImageBytes(const std::string& relative_path) {
   const std::optional<std::string> address = ImageAddress(relative_path);
   if (!address) return std::nullopt;
-  platform::HttpAnswer answer = platform::HttpGet(*address);
+  return HttpGetBytes(*address);
+}
+
+std::optional<std::string> HttpGetBytes(const std::string& address) {
+  platform::HttpAnswer answer = platform::HttpGet(address);
   if (!answer.ok) return std::nullopt;
   return std::move(answer.body);
 }

@@ -7,6 +7,10 @@
 // request fails. Makes no OpenGL call, so the feed workers use it.
 std::optional<std::string> DownloadImageBytes(const std::string& relative_path);
 
+// The body of a byte request; nothing when the request failed (an HTTP status
+// of 400 or above included). Safe on any thread.
+std::optional<std::string> HttpGetBytes(const std::string& address);
+
 // Downloads an image and makes it a new texture. True and the texture name in
 // `texture` on success; false leaves `texture` unchanged and no texture
 // behind. Main thread only: it needs the OpenGL context.

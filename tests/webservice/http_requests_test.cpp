@@ -10,7 +10,7 @@
 #include "platform/image_texture.h"
 #include "platform/unicode.h"
 #include "tests/webservice/fixed_answer_server.h"
-#include "tests/webservice/logged_on_service.h"
+#include "tests/webservice/logged_on_service_test.h"
 #include "tools/demo_service/content_cipher.h"
 #include "webservice/constants.h"
 #include "webservice/content_decryption.h"
@@ -26,20 +26,7 @@ std::string Utf8(const std::u16string& text) { return platform::Utf16ToUtf8(text
 
 // ---- Against the demo service, counting requests in its log ----
 
-class DemoServiceTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { service_ = StartServiceAndLogOn(); }
-  static void TearDownTestSuite() { service_.reset(); }
-  void SetUp() override {
-    ASSERT_NE(service_, nullptr) << "the demo service did not start or refused the logon";
-    service_->ClearFaults();
-    service_->ClearLog();
-  }
-
-  static std::unique_ptr<DemoServiceProcess> service_;
-};
-
-std::unique_ptr<DemoServiceProcess> DemoServiceTest::service_;
+using DemoServiceTest = LoggedOnServiceTest;
 
 TEST_F(DemoServiceTest, DataSetIsOneRequestWhenEncryptedAndTwoWhenPlain) {
   const std::string address = DataSetAddress(u"hkmainboard");

@@ -41,6 +41,7 @@ std::string UsageText() {
          "  --seed N              seed of the sample market (default 1)\n"
          "  --stocks-extra N      add the data set \"extra\" of N stocks (1 to " + extra + ")\n"
          "  --log-file PATH       append the request log to PATH as well\n"
+         "  --commentary-seconds N  a new commentary every N seconds (1 to 86400, default 30)\n"
          "  --username NAME       account name (default: KAVLEN_USERNAME)\n"
          "  --company NAME        company (default: KAVLEN_COMPANY, else VELTRANO)\n"
          "  --dump-dataset NAME PATH  write data set NAME as plain JSON to PATH and exit\n"
@@ -84,6 +85,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments, co
                        ": a larger data set would pass the client's limits of 2^25 characters and 128 MiB");
       }
       line.extraStocks = static_cast<int>(*stocks);
+      ++i;
+    } else if (option == "--commentary-seconds") {
+      const auto seconds = number(1, 86400);
+      if (!seconds) return Failure("--commentary-seconds needs a number of seconds 1..86400");
+      line.config.commentarySeconds = static_cast<int>(*seconds);
       ++i;
     } else if (option == "--log-file" || option == "--username" || option == "--company") {
       if (!value() || value()->empty()) return Failure(option + " needs a value");

@@ -25,12 +25,18 @@ constexpr ModeName kModeNames[] = {
     {FaultMode::OfferUpdate, "offer-update"},
     {FaultMode::ForceUpdate, "force-update"},
     {FaultMode::RefuseLogon, "refuse-logon"},
+    {FaultMode::MissingLanguage, "missing-language"},
+    {FaultMode::BadTime, "bad-time"},
+    {FaultMode::EmptyLink, "empty-link"},
 };
 
 constexpr char kVersionPath[] = "tmpjson/getWindowVersion.json";
 constexpr char kLogonPath[] = "service/GenLogonToken";
 constexpr char kDataFolder[] = "data/";
 constexpr char kTocPath[] = "data/toc_win_e.json";
+constexpr char kFeedFolder[] = "tmpjson/";
+constexpr char kCommentaryPath[] = "tmpjson/getCommentary.json";
+constexpr char kWatchBannerPath[] = "tmpjson/getWatchBanner.json";
 constexpr std::size_t kMiB = 1024 * 1024;
 
 bool IsPrefixPattern(const std::string& pattern) { return !pattern.empty() && pattern.back() == '*'; }
@@ -100,6 +106,17 @@ std::string FaultTable::Set(const std::string& pattern, const Fault& fault) {
       break;
     case FaultMode::RefuseLogon:
       if (pattern != kLogonPath) return std::string("refuse-logon applies to ") + kLogonPath + " only";
+      break;
+    case FaultMode::MissingLanguage:
+      if (pattern.compare(0, sizeof kFeedFolder - 1, kFeedFolder) != 0) {
+        return std::string("missing-language applies to the feeds (") + kFeedFolder + "...) only";
+      }
+      break;
+    case FaultMode::BadTime:
+      if (pattern != kCommentaryPath) return std::string("bad-time applies to ") + kCommentaryPath + " only";
+      break;
+    case FaultMode::EmptyLink:
+      if (pattern != kWatchBannerPath) return std::string("empty-link applies to ") + kWatchBannerPath + " only";
       break;
     default:
       break;

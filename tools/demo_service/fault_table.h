@@ -23,6 +23,9 @@ enum class FaultMode {
   OfferUpdate,             // a version record that offers a newer version
   ForceUpdate,             // a version record that no longer supports the client's version
   RefuseLogon,             // a logon answer that refuses even the right account
+  MissingLanguage,         // feed answers without their "schinese" members
+  BadTime,                 // a commentary whose "last_update" holds the date alone
+  EmptyLink,               // a watch banner whose links are empty
 };
 
 // Mode names as the control address takes them, such as "404" or "cut".

@@ -30,6 +30,12 @@ const std::vector<Commentary>& Commentaries() {
   return table;
 }
 
+// A per-language member in the answer's form.
+JsonWriter& PerLanguageMember(JsonWriter& writer, std::string_view name, const LocalizedText& text, FeedForm form) {
+  if (form != FeedForm::MissingLanguage) return writer.Localized(name, text);
+  return writer.Key(name).BeginObject().Member("english", text.english).Member("tchinese", text.traditional).EndObject();
+}
+
 }  // namespace
 
 const std::vector<CommentaryCompany>& CommentaryCompanies() {
@@ -41,53 +47,55 @@ const std::vector<CommentaryCompany>& CommentaryCompanies() {
   return table;
 }
 
-std::string AdBoxAnswer() {
+std::string AdBoxAnswer(FeedForm form) {
   const auto pictures = [](AdSize size) {
     return PerLanguage([size](Language language) { return FromBase(AdPicturePath(size, language)); });
   };
-  return JsonWriter(JsonCharset::AsciiEscaped, true)
-             .BeginObject()
-             .Localized("small_ad_url", pictures(AdSize::Small))
-             .Localized("full_ad_url", pictures(AdSize::Full))
-             .EndObject()
-             .Take() +
-         "\r\n";
+  JsonWriter writer(JsonCharset::AsciiEscaped, true);
+  writer.BeginObject();
+  PerLanguageMember(writer, "small_ad_url", pictures(AdSize::Small), form);
+  PerLanguageMember(writer, "full_ad_url", pictures(AdSize::Full), form);
+  return writer.EndObject().Take() + "\r\n";
 }
 
-std::string CommentaryAnswer(std::size_t turn) {
+std::string CommentaryAnswer(std::size_t turn, FeedForm form) {
   const Commentary& commentary = Commentaries()[turn % Commentaries().size()];
-  return JsonWriter(JsonCharset::Utf8, true)
-             .BeginObject()
-             .Member("company_id", commentary.companyId)
-             .Member("last_update", commentary.lastUpdate)
-             .Localized("content", commentary.content)
-             .EndObject()
-             .Take() +
-         "\r\n";
+  const std::string lastUpdate(commentary.lastUpdate);
+  JsonWriter writer(JsonCharset::Utf8, true);
+  writer.BeginObject()
+      .Member("company_id", commentary.companyId)
+      .Member("last_update", form == FeedForm::BadTime ? lastUpdate.substr(0, 8) : lastUpdate);
+  PerLanguageMember(writer, "content", commentary.content, form);
+  return writer.EndObject().Take() + "\r\n";
 }
 
-std::string CompanyInfoAnswer() {
+std::string CompanyInfoAnswer(FeedForm form) {
   JsonWriter writer(JsonCharset::Utf8, true);
   writer.BeginObject().Key("companies").BeginArray();
   for (const CommentaryCompany& company : CommentaryCompanies()) {
     writer.BeginObject()
         .Member("company_id", company.id)
-        .Localized("name", company.name)
-        .Localized("Comment_logo",
-                   PerLanguage([&company](Language language) { return FromBase(LogoPath(company.id, language)); }))
+        .Localized("name", company.name);
+    PerLanguageMember(writer, "Comment_logo",
+                      PerLanguage([&company](Language language) { return FromBase(LogoPath(company.id, language)); }),
+                      form)
         .EndObject();
   }
   return writer.EndArray().EndObject().Take();
 }
 
-std::string WatchBannerAnswer(std::string_view publicBase) {
+std::string WatchBannerAnswer(std::string_view publicBase, FeedForm form) {
   const std::string base(publicBase);
-  return JsonWriter(JsonCharset::Utf8, true)
-      .BeginObject()
-      .Localized("banner_url", PerLanguage([](Language language) { return FromBase(WatchBannerPath(language)); }))
-      .Localized("link", PerLanguage([&base](Language language) { return base + FromBase(WatchLinkPagePath(language)); }))
-      .EndObject()
-      .Take();
+  const LocalizedText links =
+      form == FeedForm::EmptyLink
+          ? LocalizedText{}
+          : PerLanguage([&base](Language language) { return base + FromBase(WatchLinkPagePath(language)); });
+  JsonWriter writer(JsonCharset::Utf8, true);
+  writer.BeginObject();
+  PerLanguageMember(writer, "banner_url",
+                    PerLanguage([](Language language) { return FromBase(WatchBannerPath(language)); }), form);
+  PerLanguageMember(writer, "link", links, form);
+  return writer.EndObject().Take();
 }
 
 }  // namespace demo_service

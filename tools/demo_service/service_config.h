@@ -14,6 +14,7 @@ struct ServiceConfig {
   ServiceAccount account;
   std::string contentKey;  // 32 characters
   std::string logFile;     // empty: the request log stays in memory only
+  int commentarySeconds = 30;  // a new commentary every so many seconds
 };
 
 }  // namespace demo_service

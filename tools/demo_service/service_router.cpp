@@ -53,7 +53,8 @@ ServiceRouter::ServiceRouter(const ServiceConfig& config, const SampleMarket& ma
       m_Market(market),
       m_PublicBase(std::move(publicBase)),
       m_DataSets(market, config.contentKey),
-      m_Pictures(market) {
+      m_Pictures(market),
+      m_CommentaryRotation(config.commentarySeconds) {
   m_PublicPages[UpdatePagePath()] =
       Page("Kavlen-qx " + std::string(kNewerVersion), "The demo service has no installer; this page stands in for one.");
   for (Language language : kAllLanguages) {
@@ -71,10 +72,13 @@ Answer ServiceRouter::Route(const std::string& path, const QueryParams& query, c
   if (path == "data/toc_win_e.json") return MakeAnswer(200, kJson, TableOfContents(m_Market));
   if (path == "service/StockQuote") return Quote(query);
   if (path == "proxy/StockChart.jsp") return Chart(query);
-  if (path == "tmpjson/getAdBox.json") return MakeAnswer(200, kJson, AdBoxAnswer());
-  if (path == "tmpjson/getCommentary.json") return MakeAnswer(200, kJsonUtf8, CommentaryAnswer(m_CommentaryTurn++));
-  if (path == "tmpjson/getCompanyInfo.json") return Utf16Json(CompanyInfoAnswer());
-  if (path == "tmpjson/getWatchBanner.json") return Utf16Json(WatchBannerAnswer(m_PublicBase));
+  const FeedForm form = variant.feedForm;
+  if (path == "tmpjson/getAdBox.json") return MakeAnswer(200, kJson, AdBoxAnswer(form));
+  if (path == "tmpjson/getCommentary.json") {
+    return MakeAnswer(200, kJsonUtf8, CommentaryAnswer(m_CommentaryRotation.Turn(), form));
+  }
+  if (path == "tmpjson/getCompanyInfo.json") return Utf16Json(CompanyInfoAnswer(form));
+  if (path == "tmpjson/getWatchBanner.json") return Utf16Json(WatchBannerAnswer(m_PublicBase, form));
   if (path.compare(0, sizeof kDataFolder - 1, kDataFolder) == 0 && EndsWith(path, kJsonExtension)) {
     return DataSet(path, variant.plainDataSet);
   }

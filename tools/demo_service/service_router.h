@@ -1,12 +1,13 @@
 #pragma once
-#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "tools/demo_service/account_documents.h"
+#include "tools/demo_service/commentary_rotation.h"
 #include "tools/demo_service/dataset_store.h"
+#include "tools/demo_service/feed_documents.h"
 #include "tools/demo_service/picture_catalogue.h"
 #include "tools/demo_service/sample_market.h"
 #include "tools/demo_service/service_config.h"
@@ -28,6 +29,7 @@ struct AnswerVariant {
   bool plainDataSet = false;
   VersionOffer version = VersionOffer::Current;
   bool refuseLogon = false;
+  FeedForm feedForm = FeedForm::Regular;
 };
 
 using QueryParams = std::multimap<std::string, std::string>;
@@ -59,7 +61,7 @@ class ServiceRouter {
   DataSetStore m_DataSets;
   PictureCatalogue m_Pictures;
   std::map<std::string, std::string> m_PublicPages;
-  std::atomic<std::size_t> m_CommentaryTurn{0};
+  CommentaryRotation m_CommentaryRotation;
 };
 
 }  // namespace demo_service

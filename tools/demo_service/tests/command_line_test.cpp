@@ -32,13 +32,14 @@ TEST(ParseCommandLine, TakesTheAccountFromTheEnvironmentAndTheOptions) {
   EXPECT_EQ(line.controlPort, 0);
   EXPECT_EQ(line.seed, 1u);
   EXPECT_EQ(line.extraStocks, 0);
+  EXPECT_EQ(line.config.commentarySeconds, 30);
   EXPECT_FALSE(line.dump);
 
   auto environment = kFullEnvironment;
   environment["KAVLEN_COMPANY"] = "OTHERCO";
   const ParsedCommandLine given =
       Parse({"--port", "8080", "--control-port", "65535", "--seed", "42", "--stocks-extra", "80000", "--log-file",
-             "/tmp/x.log", "--username", "other"},
+             "/tmp/x.log", "--username", "other", "--commentary-seconds", "5"},
             environment);
   ASSERT_TRUE(given.commandLine) << given.error;
   EXPECT_EQ(given.commandLine->port, 8080);
@@ -48,6 +49,7 @@ TEST(ParseCommandLine, TakesTheAccountFromTheEnvironmentAndTheOptions) {
   EXPECT_EQ(given.commandLine->config.logFile, "/tmp/x.log");
   EXPECT_EQ(given.commandLine->config.account.username, "other");
   EXPECT_EQ(given.commandLine->config.account.company, "OTHERCO");
+  EXPECT_EQ(given.commandLine->config.commentarySeconds, 5);
 }
 
 TEST(ParseCommandLine, RefusesBadOptionsAndMissingSettings) {
@@ -69,6 +71,7 @@ TEST(ParseCommandLine, RefusesBadOptionsAndMissingSettings) {
       {{"--seed", "x"}, kFullEnvironment, "--seed needs"},
       {{"--stocks-extra", "0"}, kFullEnvironment, "--stocks-extra needs"},
       {{"--stocks-extra", "80001"}, kFullEnvironment, "the client's limits of 2^25 characters and 128 MiB"},
+      {{"--commentary-seconds", "0"}, kFullEnvironment, "--commentary-seconds needs"},
       {{"--password", "secret"}, kFullEnvironment, "unknown option --password"},
       {{"--log-file"}, kFullEnvironment, "--log-file needs"},
       {{"--dump-dataset", "extra"}, kFullEnvironment, "--dump-dataset needs"},

@@ -159,10 +159,10 @@ TEST_F(ServiceOverHttp, DocumentsArriveInTheEncodingEachClientReaderExpects) {
   }
 }
 
-TEST_F(ServiceOverHttp, TheCommentaryChangesFromOneRequestToTheNext) {
+TEST_F(ServiceOverHttp, BothRequestsOfOneCommentaryReadGetTheSameAnswer) {
   const std::string first = Body("tmpjson/getCommentary.json");
   const std::string second = Body("tmpjson/getCommentary.json");
-  EXPECT_NE(first, second);
+  EXPECT_EQ(first, second);
   for (const std::string& body : {first, second}) {
     const rapidjson::Document commentary = ParseJson(body);
     EXPECT_FALSE(StringMember(commentary, "company_id").empty());
@@ -400,6 +400,45 @@ TEST_F(ServiceOverHttp, StoppingCutsShortADelayInProgress) {
   m_Service->Stop();
   request.join();
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+}
+
+// The feed answers in the forms the client's readers must cope with.
+TEST_F(ServiceOverHttp, FeedFormsLeaveOutSimplifiedCutTheTimeOrEmptyTheLinks) {
+  const auto feed = [this](const std::string& path) {
+    std::string body = Body(path);
+    if (body.rfind("\xFF\xFE", 0) == 0) body = test_support::Utf16LeToUtf8(body.substr(2));
+    return ParseJson(body);
+  };
+  ASSERT_EQ(Control("/fault?path=tmpjson/*&mode=missing-language")->status, 200);
+  const struct {
+    const char* path;
+    const char* member;
+  } cases[] = {{"tmpjson/getAdBox.json", "small_ad_url"},
+               {"tmpjson/getAdBox.json", "full_ad_url"},
+               {"tmpjson/getCommentary.json", "content"},
+               {"tmpjson/getWatchBanner.json", "link"}};
+  for (const auto& c : cases) {
+    const rapidjson::Document answer = feed(c.path);
+    ASSERT_TRUE(answer.HasMember(c.member)) << c.path;
+    EXPECT_FALSE(answer[c.member].HasMember("schinese")) << c.path << " " << c.member;
+    EXPECT_FALSE(StringMember(answer[c.member], "english").empty()) << c.path << " " << c.member;
+  }
+  EXPECT_FALSE(feed("tmpjson/getCompanyInfo.json")["companies"][0]["Comment_logo"].HasMember("schinese"));
+
+  ASSERT_EQ(Control("/clear")->status, 200);
+  ASSERT_EQ(Control("/fault?path=tmpjson/getCommentary.json&mode=bad-time")->status, 200);
+  ASSERT_EQ(Control("/fault?path=tmpjson/getWatchBanner.json&mode=empty-link")->status, 200);
+  EXPECT_EQ(StringMember(feed("tmpjson/getCommentary.json"), "last_update"), "20240521");
+  const rapidjson::Document banner = feed("tmpjson/getWatchBanner.json");
+  for (const char* language : {"english", "tchinese", "schinese"}) {
+    EXPECT_EQ(StringMember(banner["link"], language), "") << language;
+    EXPECT_FALSE(StringMember(banner["banner_url"], language).empty()) << language;
+  }
+  for (const char* refused : {"/fault?path=tmpjson/getAdBox.json&mode=bad-time",
+                              "/fault?path=tmpjson/getAdBox.json&mode=empty-link",
+                              "/fault?path=data/*&mode=missing-language"}) {
+    EXPECT_EQ(Control(refused)->status, 400) << refused;
+  }
 }
 
 }  // namespace
