@@ -22,13 +22,14 @@ void CPublisher::Publish(MessagePtr message) {
 void CPublisher::Compact() {
   const size_t empty_slots = m_handler.size() - m_Live;
   if (m_Publishing != 0 || empty_slots == 0 || empty_slots < m_Live) return;
-  std::vector<size_t> new_slot(m_handler.size());
   size_t kept = 0;
   for (size_t i = 0; i < m_handler.size(); ++i) {
     if (!m_handler[i]) continue;
-    new_slot[i] = kept;
-    m_handler[kept++] = std::move(m_handler[i]);
+    m_handler[kept] = std::move(m_handler[i]);
+    m_Keys[kept] = m_Keys[i];
+    m_Index.find(m_Keys[kept])->second = kept;
+    ++kept;
   }
   m_handler.resize(kept);
-  for (auto& entry : m_Index) entry.second = new_slot[entry.second];
+  m_Keys.erase(m_Keys.begin() + static_cast<std::ptrdiff_t>(kept), m_Keys.end());
 }

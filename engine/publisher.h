@@ -51,6 +51,7 @@ class CPublisher : public std::enable_shared_from_this<CPublisher> {
     if (m_Index.count(key) != 0) platform::FatalCheck("Duplicate Listener");
     m_Index.emplace(key, m_handler.size());
     m_handler.push_back(std::make_shared<CMessageHandler<T>>(handler, object));
+    m_Keys.push_back(key);
     ++m_Live;
   }
 
@@ -82,6 +83,7 @@ class CPublisher : public std::enable_shared_from_this<CPublisher> {
   void Compact();
 
   std::vector<std::shared_ptr<IMessageHandlerBase>> m_handler;  // empty slots are removed subscriptions
+  std::vector<Key> m_Keys;                                      // the subscription of each slot
   std::unordered_map<Key, size_t, KeyHash> m_Index;             // slot of each subscription
   size_t m_Live = 0;
   int m_Publishing = 0;  // nested publishes under way

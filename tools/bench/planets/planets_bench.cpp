@@ -3,11 +3,13 @@
 // frame (one update step and the scene's draw), then destroy the planets by
 // name as a data-set switch does. Both must grow linearly with N; the figure
 // to watch is the 10,000 / 5,000 ratio (about 2 when linear).
-// Run under Xvfb: tools/bench/planets/run.sh.
+// Times are the process's CPU time (the renderer's threads included), so
+// that other work on the machine does not count. Run under Xvfb:
+// tools/bench/planets/run.sh.
 #include <GL/gl.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -22,9 +24,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
 
 struct Timing {
   double build = 0;    // create + layout + first frame
@@ -34,7 +38,7 @@ struct Timing {
 Timing BuildAndDestroy(CSarvane& app, int planet_count, std::mt19937& random) {
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   Timing timing;
-  const auto start = Clock::now();
+  const double start = CpuSeconds();
   PlanetNameCounter = 0;
   for (int i = 0; i < planet_count; ++i) {
     const ActorPtr actor = app.CreatePlanetActor();
@@ -52,12 +56,12 @@ Timing BuildAndDestroy(CSarvane& app, int planet_count, std::mt19937& random) {
   UpdateAllActors(1.0f / 60);
   CRenderQueue::GetInstance().Render3D();
   glFinish();
-  timing.build = Seconds(start);
+  timing.build = CpuSeconds() - start;
 
-  const auto destroy_start = Clock::now();
+  const double destroy_start = CpuSeconds();
   for (const ActorPtr& planet : app.m_PlanetList) DestroyActor(planet->GetName());
   app.m_PlanetList.clear();
-  timing.destroy = Seconds(destroy_start);
+  timing.destroy = CpuSeconds() - destroy_start;
   return timing;
 }
 
@@ -82,7 +86,7 @@ int main(int argc, char** argv) {
   app->CreateCamera();
   app->CreateOrbitRing();
   std::mt19937 random(7);
-  std::printf("%8s %14s %12s\n", "planets", "build (ms)", "destroy (ms)");
+  std::printf("%8s %14s %12s  (CPU time)\n", "planets", "build (ms)", "destroy (ms)");
   Timing at5000{}, at10000{};
   for (const int planet_count : {500, 5000, 10000}) {
     const Timing timing = Best(*app, planet_count, runs, random);
