@@ -1,0 +1,47 @@
+#include "screens/base/screen_base.h"
+
+#include "engine/game_state_manager.h"
+
+void CScreenBase::BeginVisit() {
+  m_TransitionRequested = 0;
+  m_PopQueued = 0;
+}
+
+bool CScreenBase::RequestChange(GameStateID target) {
+  if (m_TransitionRequested) return false;
+  m_TransitionRequested = 1;
+  CGameStateManager::GetInstance().ChangeState(target);
+  return true;
+}
+
+bool CScreenBase::RequestPush(GameStateID target) {
+  if (m_TransitionRequested) return false;
+  m_TransitionRequested = 1;
+  CGameStateManager::GetInstance().PushState(target);
+  return true;
+}
+
+bool CScreenBase::RequestPop() {
+  if (m_TransitionRequested || m_PopQueued) return false;
+  m_TransitionRequested = 1;
+  m_PopQueued = 1;
+  CGameStateManager::GetInstance().QueuePopState();
+  return true;
+}
+
+void CScreenBase::CreateOwnSprites(TableView<SpriteSpec> table) {
+  for (const ActorPtr& actor : CreateSpritesFromTable(App(), table)) Adopt(actor);
+}
+
+void CScreenBase::DestroyOwnSprites() {
+  for (auto name = m_OwnSprites.rbegin(); name != m_OwnSprites.rend(); ++name) {
+    if (ActorExists(*name)) DestroyScreenActor(App(), *name);
+  }
+  m_OwnSprites.clear();
+}
+
+CWaitingFrames::Phase CWaitingFrames::NextFrame() {
+  if (m_FramesLeft == 0) return Phase::kIdle;
+  --m_FramesLeft;
+  return m_FramesLeft == 1 ? Phase::kShowWaiting : Phase::kWorkNow;
+}

@@ -1,0 +1,61 @@
+#include "screens/base/sprite_table.h"
+
+#include "engine/geometry_component.h"
+#include "engine/message_ids.h"
+#include "engine/mesh_component.h"
+#include "engine/render_engine.h"
+#include "engine/scene_manager.h"
+#include "engine/selection_component.h"
+#include "engine/slider_component.h"
+
+namespace {
+
+// Every selection and slider component of a screen's actors carries the
+// application's subscription (HookUpButton, the sliders' builder).
+void DropSubscription(const ComponentPtr& component, int message_id, const std::shared_ptr<IApplication>& app) {
+  if (component) Unsubscribe(*component, message_id, app);
+}
+
+}  // namespace
+
+void HookUpButton(CSarvane& app, const ActorPtr& actor, unsigned flags) {
+  const auto selection = MakeSelectable(actor, app.shared_from_this());
+  if (flags & SPRITE_BOX) selection->m_UseBounds = 1;
+  if (flags & SPRITE_CHECK_STATE) app.m_CheckStates[actor->GetName()] = 1;
+}
+
+ActorPtr CreateSpriteFromSpec(CSarvane& app, const SpriteSpec& spec, const WindowExtent& extent) {
+  const ActorPtr actor = CreateSpriteActor(spec.name, spec.x.Resolve(extent.X), spec.y.Resolve(extent.Y), spec.w,
+                                           spec.h, spec.atlas, spec.rect, spec.tex_gen_method);
+  if (spec.flags & SPRITE_UNDRAWN) actor->DisableComponent(COMPONENT_GEOMETRY);
+  if (spec.flags & SPRITE_SELECTABLE) HookUpButton(app, actor, spec.flags);
+  if (spec.flags & SPRITE_HIDDEN) actor->DisableAllComponents();
+  return actor;
+}
+
+std::vector<ActorPtr> CreateSpritesFromTable(CSarvane& app, TableView<SpriteSpec> table) {
+  const WindowExtent extent = MeasureWindowExtent();
+  std::vector<ActorPtr> actors;
+  actors.reserve(table.size());
+  for (const SpriteSpec& spec : table) actors.push_back(CreateSpriteFromSpec(app, spec, extent));
+  return actors;
+}
+
+bool ActorExists(const std::string& name) { return GetActorRegistry().count(name) != 0; }
+
+void ScaleToWindow(const ActorPtr& actor) {
+  const float s = CSceneManager::GetInstance().GetOrthoSize();
+  const CRenderEngine& engine = CRenderEngine::GetInstance();
+  const float aspect = static_cast<float>(engine.m_Width) / static_cast<float>(engine.m_Height);
+  actor->GetMesh()->SetScale(2 * s * aspect, 2 * s, 1, "Default");
+}
+
+void DestroyScreenActor(CSarvane& app, const std::string& name) {
+  if (ActorExists(name)) {
+    const ActorPtr actor = FindActor(name);
+    const std::shared_ptr<IApplication> self = app.shared_from_this();
+    DropSubscription(actor->GetComponent(COMPONENT_SELECTION), E_ACTOR_SELECTED, self);
+    DropSubscription(actor->GetComponent(COMPONENT_SLIDER), E_SLIDER_MOVED, self);
+  }
+  DestroyActor(name);
+}
