@@ -253,6 +253,7 @@ void CSarvane::DrawOverlayTexts() {
   scene.ApplyOrthoProjection();
   PushOrtho2D();
   DrawOverlayTextList(LayOutOverlayTexts());
+  m_CommentaryBanner->Draw(m_Language);
   glPushAttrib(GL_TRANSFORM_BIT);
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();

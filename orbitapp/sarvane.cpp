@@ -16,6 +16,7 @@
 #include "orbitapp/application_resources.h"
 #include "orbitapp/watch_list.h"
 #include "webservice/constants.h"
+#include "webservice/feeds/feed_workers.h"
 
 namespace {
 
@@ -148,4 +149,5 @@ void CSarvane::Shutdown() {
   CTextureManager::GetInstance().UnloadAll();
   for (MessageId id : kSubscribedInput) Unsubscribe(CInput::GetInstance(), id, shared_from_this());
   UnloadFonts();
+  ShutdownWebAccess();
 }

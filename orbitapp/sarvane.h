@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@
 #include "orbitapp/app_records.h"
 #include "orbitapp/overlay_text.h"
 #include "webservice/document_records.h"
+#include "webservice/feeds/ad_box_info.h"
+#include "webservice/feeds/commentary_banner.h"
+#include "webservice/dataset_reader.h"
+#include "webservice/http_requests.h"
 
 // Panel ids of the fold and unfold operations.
 enum PanelId { PANEL_LEFT = 0, PANEL_RIGHT = 1, PANEL_BOTTOM = 2 };
@@ -32,7 +37,7 @@ using LocalizedMessage = MessageLines[3];
 // shared message box, the panel and filter state). It creates the 25 screens
 // once and hands updates, drawing and input to the top one. The screens read
 // and write its fields directly. Its operations live in one file per job:
-// sarvane.cpp (life cycle), sarvane_config.cpp, watch_list.cpp,
+// sarvane.cpp (life cycle), sarvane_road.cpp, sarvane_config.cpp, watch_list.cpp,
 // planet_actors.cpp, sprites.cpp, panels.cpp, message_box.cpp, overlay_texts.cpp.
 class CSarvane : public IApplication {
  public:
@@ -60,6 +65,22 @@ class CSarvane : public IApplication {
   void AddToWatchList();
   bool OpenWatchPage();
   bool FindSearchAttribute();
+
+  // The road from the logon to the main scene (sarvane_road.cpp). The
+  // documents are read and checked whole first; only a document that passed
+  // changes the scene, so a caller can keep the current scene when it fails.
+  bool Login();
+  // False when the program is ending for an update (the quit message is posted).
+  bool CheckVersion();
+  // Reads a table-of-contents answer into m_GroupMap; the name of the data set
+  // to load first, or none when the answer is rejected.
+  std::optional<std::u16string> ParseToc(const TrimmedText& answer);
+  // Reads a downloaded data-set text under the name m_CurrentTradingView;
+  // none (after the check's line on stdout) when rejected.
+  std::optional<DataSetContent> ReadDataSetDocument(const std::u16string& text) const;
+  // Stores the header in m_TradingViewMap under m_CurrentTradingView and makes
+  // one planet per stock, in document order, through CreatePlanetActor.
+  void CustomParse(const DataSetContent& content);
 
   // Planets and layout
   ActorPtr CreatePlanetActor();
@@ -143,6 +164,9 @@ class CSarvane : public IApplication {
   std::u16string m_UpdateUrl;
   uint8_t m_PickPending = 0;
   float m_ZoomStep = 1.0f;
+  // Shared so that a running feed worker keeps its object alive until it ends.
+  std::shared_ptr<AdBoxInfo> m_AdBoxInfo = std::make_shared<AdBoxInfo>();
+  std::shared_ptr<CommentaryBanner> m_CommentaryBanner = std::make_shared<CommentaryBanner>();
 
  private:
   void RefreshWatchRows();

@@ -86,6 +86,8 @@ class SdlWindow : public IWindow {
     SDL_RaiseWindow(m_Window);
   }
 
+  void Hide() override { SDL_HideWindow(m_Window); }
+
  private:
   SDL_Window* m_Window = nullptr;
   SDL_GLContext m_Context = nullptr;

@@ -20,8 +20,10 @@ class IWindow {
   virtual void SwapBuffers() = 0;
   // Whether the cursor lies in the client area, 0 <= x < width and 0 <= y < height.
   virtual bool IsCursorInClientArea() const = 0;
-  // Brings the window to the front and gives it the keyboard focus.
+  // Shows the window, brings it to the front and gives it the keyboard focus.
   virtual void Raise() = 0;
+  // Takes the window off the screen (around the update dialog); Raise shows it again.
+  virtual void Hide() = 0;
   // Shows the picture (PNG bytes) as the window's icon; undecodable bytes leave the icon as it is.
   virtual void SetIcon(const unsigned char* png, size_t size) = 0;
 };

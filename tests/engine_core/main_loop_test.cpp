@@ -41,6 +41,7 @@ class FakeWindow : public IWindow {
   void SwapBuffers() override { g_log.push_back("swap"); }
   bool IsCursorInClientArea() const override { return false; }
   void Raise() override {}
+  void Hide() override {}
   void SetIcon(const unsigned char*, size_t) override {}
 
   std::deque<WindowMessage> queue;

@@ -1,0 +1,91 @@
+// Turns a fresh logon into the main scene inside Enter: table of contents,
+// the first data set, its planets, the feeds, every actor of the main screen,
+// the watch lists of Config.txt; then the play screen. The window keeps the
+// login screen's "Loading..." frame meanwhile.
+#include <cstdio>
+#include <ctime>
+
+#include "orbitapp/planet_component.h"
+#include "platform/unicode.h"
+#include "screens/base/screen_base.h"
+#include "screens/logon/main_scene_builders.h"
+#include "webservice/constants.h"
+#include "webservice/http_requests.h"
+#include "webservice/json_validate.h"
+#include "webservice/request_address.h"
+
+namespace {
+
+// Runs `work` and prints "Time to <what> <seconds>" in whole calendar seconds.
+template <typename Work>
+auto Timed(const char* what, Work&& work) {
+  const std::time_t before = std::time(nullptr);
+  auto result = work();
+  std::printf("Time to %s %.2lf\n", what, std::difftime(std::time(nullptr), before));
+  std::fflush(stdout);
+  return result;
+}
+
+class CLoadState : public CScreenBase {
+ public:
+  void Enter() override {
+    BeginVisit();
+    if (!LoadFirstDataSet()) {
+      RequestPush(E_NETWORK_ERROR_STATE);
+      return;
+    }
+    BuildMainScene();
+    RequestChange(E_PLAY_STATE);
+  }
+
+  void Exit() override {
+    if (ActorExists("LoadingProgress")) DestroyActor("LoadingProgress");
+  }
+
+ private:
+  // Everything that can reject the load comes first, so a rejected load
+  // leaves no orbit ring, planet or saved view behind and a retry starts clean.
+  bool LoadFirstDataSet() {
+    CSarvane& app = App();
+    const std::optional<std::u16string> first = app.ParseToc(HttpGetTrimmed(DocumentAddress(Constants::PATH_TOC_WIN_E)));
+    if (!first) return false;
+    app.m_CurrentDataSet = *first;
+
+    const std::u16string text =
+        Timed("DownloadWebContentEnc", [&] { return DownloadWebContentEnc(DataSetAddress(app.m_CurrentDataSet)); });
+    if (IsFailedAnswer(text) || !IsValidJsonText(text)) return false;
+
+    app.m_CurrentTradingView = app.m_CurrentDataSet;
+    const bool read = Timed("CustomParse", [&] {
+      const std::optional<DataSetContent> content = app.ReadDataSetDocument(text);
+      if (!content) return false;
+      PlanetNameCounter = 0;
+      app.CreateOrbitRing();
+      app.CustomParse(*content);
+      return true;
+    });
+    if (!read) return false;
+    app.m_SarvaneStateMap[app.m_CurrentDataSet] = DataSetViewState();
+    return true;
+  }
+
+  void BuildMainScene() {
+    CSarvane& app = App();
+    if (app.m_AdBoxInfo->Fetch()) app.m_AdBoxInfo->DownloadImages();
+    BuildLeftPanel(app);
+    BuildRightPanels(app);
+    BuildTopBar(app);
+    BuildBottomBar(app);
+    BuildCommentaryLogo(app);
+    app.LayoutPlanets();
+    for (int panel : {PANEL_LEFT, PANEL_RIGHT, PANEL_BOTTOM}) app.UnfoldPanel(panel);
+    BuildMessageBox(app);
+    app.LoadConfig();
+    app.m_DataUnloaded = 0;
+    app.RefreshWatchPanel();
+  }
+};
+
+REGISTER_GAME_STATE(RegisterLoadState, E_LOAD_STATE, [] { return std::make_shared<CLoadState>(); });
+
+}  // namespace
