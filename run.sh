@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts the demo web service on 127.0.0.1
-# and runs the program against it.
+# and runs the program against it. With a display the window opens as usual;
+# without one the program runs on a private Xvfb display for about 20 seconds
+# and a screenshot of the main scene is saved (its path is printed).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-packages.sh
 cmake --preset release
 cmake --build --preset release
-exec scripts/run-with-demo-service.sh build/release
+if [[ -n "${DISPLAY:-}" ]]; then
+  exec scripts/run-with-demo-service.sh build/release
+fi
+exec tests/with-xvfb.sh scripts/screenshot-main-scene.sh build/release

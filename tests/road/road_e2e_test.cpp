@@ -1,0 +1,228 @@
+// The main road end to end: logon, version check, table of contents, the
+// first data set and the main scene, and the network-error page's way back.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/road/road_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+constexpr char kLogon[] = "service/GenLogonToken";
+constexpr char kVersion[] = "tmpjson/getWindowVersion.json";
+constexpr char kToc[] = "data/toc_win_e.json";
+constexpr char kFirstDataSet[] = "data/hkmainboard.json";
+constexpr char kCommentary[] = "tmpjson/getCommentary.json";
+
+// Network-error page buttons, in window pixels (38.4 pixels a world unit).
+constexpr int kRetryX = 554, kQuitX = 470, kButtonY = 401;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Config.txt with a watch list for the first data set (UTF-16LE, two marks).
+std::string ConfigWithWatchedStock(const std::u16string& code) {
+  const std::u16string text = u"\uFEFF{\r\nDataset hkmainboard\r\nWatch0 " + code +
+                              u"\r\nWatch1 Empty\r\nWatch2 Empty\r\nWatch0E Watched\r\nWatch0S Watched\r\n"
+                              u"Watch0T Watched\r\nWatch1E Empty\r\nWatch1S Empty\r\nWatch1T Empty\r\n"
+                              u"Watch2E Empty\r\nWatch2S Empty\r\nWatch2T Empty\r\n}\r\n{\r\nLanguage English\r\n}\r\n";
+  std::string bytes = "\xFF\xFE";
+  for (char16_t unit : text) {
+    bytes.push_back(static_cast<char>(unit & 0xFF));
+    bytes.push_back(static_cast<char>(unit >> 8));
+  }
+  return bytes;
+}
+
+std::string WideBytes(const std::string& ascii) {
+  std::string bytes;
+  for (char c : ascii) bytes += std::string{c, '\0'};
+  return bytes;
+}
+
+// Where each request first appears in the service's log; npos when absent.
+size_t FirstAt(const std::string& log, const std::string& path) { return log.find("/tavoro-sarvane-api/" + path); }
+
+// The main scene as a user sees it: the panels and bars drawn, planets in colour.
+void ExpectMainScene(const fs::path& shot) {
+  EXPECT_LT(Measure(shot, 30, 200, 150, 380, "mean"), 0.9) << "left panel";
+  EXPECT_LT(Measure(shot, 850, 120, 150, 500, "mean"), 0.9) << "right panels";
+  EXPECT_LT(Measure(shot, 0, 0, 1024, 30, "mean"), 0.9) << "top bar";
+  EXPECT_LT(Measure(shot, 0, 745, 1024, 20, "mean"), 0.9) << "bottom bar";
+  EXPECT_GT(Measure(shot, 262, 134, 500, 500, "maxima", "-colorspace HSL -channel G -separate"), 0.5)
+      << "coloured planets around the centre";
+}
+
+// The network-error page: its message panel and buttons over the background,
+// no planets.
+void ExpectNetworkErrorPage(const fs::path& shot) {
+  EXPECT_LT(Measure(shot, 412, 340, 200, 90, "mean"), 0.9) << "message panel";
+  EXPECT_LT(Measure(shot, 0, 0, 1024, 768, "mean"), 0.95) << "page background";
+}
+
+class Road : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(road.started()); }
+
+  fs::path Shot(const std::string& name) const { return road.Folder() / (name + ".png"); }
+  // Waits for the network-error page (after the request that failed) and checks it.
+  void ExpectNetworkErrorAfter(const std::string& failed_path) {
+    ASSERT_TRUE(road.WaitForRequest(failed_path)) << road.Process().Stderr();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    road.Screenshot(Shot("network-error"));
+    ExpectNetworkErrorPage(Shot("network-error"));
+    EXPECT_FALSE(road.Process().Exited()) << road.Process().Stderr();
+  }
+
+  RoadProgram road;
+};
+
+TEST_F(Road, HappyPathRequestsInOrderAndShowsTheMainScene) {
+  road.Start();
+  ASSERT_TRUE(road.WaitForWindow());
+  ASSERT_TRUE(road.WaitForRequest(kCommentary)) << road.Process().Stderr();
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  road.Screenshot(Shot("main-scene"));
+  ExpectMainScene(Shot("main-scene"));
+
+  const std::string log = road.Service().Log();
+  size_t previous = 0;
+  for (const char* path : {kLogon, kVersion, kToc, kFirstDataSet, "tmpjson/getAdBox.json",
+                           "tmpjson/getCompanyInfo.json", kCommentary}) {
+    const size_t at = FirstAt(log, path);
+    ASSERT_NE(at, std::string::npos) << path << " never requested:\n" << log;
+    EXPECT_GE(at, previous) << path << " out of order:\n" << log;
+    previous = at;
+  }
+  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+  const std::string out = road.Process().Stdout();
+  EXPECT_NE(out.find("Time to DownloadWebContentEnc "), std::string::npos) << out;
+  EXPECT_NE(out.find("Time to CustomParse "), std::string::npos) << out;
+  EXPECT_TRUE(fs::exists(road.Folder() / "Config.txt")) << "a load marks Config.txt for writing";
+}
+
+TEST_F(Road, RefusedLogonShowsTheErrorPageRetryLogsOnAgainQuitKeepsConfig) {
+  const std::string config = ConfigWithWatchedStock(u"00005");
+  std::ofstream(road.Folder() / "Config.txt", std::ios::binary) << config;
+  road.Start();
+  int logons = 0;
+  for (const char* mode : {"refuse-logon", "500", "proxy-not-retrieved"}) {
+    SCOPED_TRACE(mode);
+    ASSERT_TRUE(road.Service().SetFault(kLogon, mode));
+    if (logons > 0) RoadProgram::Click(kRetryX, kButtonY);
+    ++logons;
+    ASSERT_TRUE(WaitUntil(60, [&] { return road.Service().CountRequests(kLogon) == logons; }));
+    ExpectNetworkErrorAfter(kLogon);
+  }
+  EXPECT_EQ(road.Service().CountRequests(kToc), 0);
+  RoadProgram::Click(kQuitX, kButtonY);
+  ASSERT_TRUE(road.Process().WaitForExit(60));
+  EXPECT_EQ(road.Process().Status(), 0) << road.Process().Stderr();
+  EXPECT_EQ(ReadBytes(road.Folder() / "Config.txt"), config);
+}
+
+struct Rejection {
+  const char* path;
+  const char* mode;
+};
+
+// Each rejected document leads to the network-error page; Retry then loads
+// the whole road again without a duplicate actor.
+TEST_F(Road, RejectedDocumentsShowTheErrorPageAndRetryLoads) {
+  const Rejection rejections[] = {
+      {kToc, "empty"},          {kToc, "proxy-refused"},          {kToc, "garbage"},
+      {kFirstDataSet, "empty"}, {kFirstDataSet, "proxy-try-again"}, {kFirstDataSet, "garbage"},
+  };
+  for (const Rejection& rejection : rejections) {
+    SCOPED_TRACE(std::string(rejection.path) + " " + rejection.mode);
+    RoadProgram run;
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE(run.Service().SetFault(rejection.path, rejection.mode, "&times=1"));
+    run.Start();
+    ASSERT_TRUE(run.WaitForRequest(rejection.path)) << run.Process().Stderr();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(run.Service().CountRequests(kCommentary), 0);
+    RoadProgram::Click(kRetryX, kButtonY);
+    ASSERT_TRUE(run.WaitForRequest(kCommentary)) << run.Process().Stdout() << run.Process().Stderr();
+    EXPECT_EQ(run.Service().CountRequests(kLogon), 2);
+    ASSERT_TRUE(run.CloseAndWait()) << run.Process().Stderr();
+  }
+}
+
+TEST_F(Road, APlainDataSetLoadsThroughTheFallback) {
+  ASSERT_TRUE(road.Service().SetFault(kFirstDataSet, "plain"));
+  road.Start();
+  ASSERT_TRUE(road.WaitForRequest(kCommentary)) << road.Process().Stderr();
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  road.Screenshot(Shot("plain"));
+  ExpectMainScene(Shot("plain"));
+  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+  const std::string out = road.Process().Stdout();
+  EXPECT_NE(out.find("Time to DownloadWebContentEnc "), std::string::npos) << out;
+  EXPECT_NE(out.find("Time to CustomParse "), std::string::npos) << out;
+}
+
+// The update dialog is an X window of its own, titled "Kavlen".
+bool AnswerUpdateDialog(const char* key) {
+  std::string dialog;
+  if (!WaitUntil(60, [&] {
+        dialog = RunCommand("xdotool search --name '^Kavlen$' 2>/dev/null | head -n 1");
+        return !dialog.empty();
+      })) {
+    return false;
+  }
+  dialog.erase(dialog.find_last_not_of('\n') + 1);
+  RunCommand("xdotool windowfocus " + dialog + " 2>/dev/null; xdotool key --window " + dialog + " " + key);
+  return true;
+}
+
+TEST_F(Road, AForcedUpdateEndsTheProgramBeforeTheTableOfContents) {
+  ASSERT_TRUE(road.Service().SetFault(kVersion, "force-update"));
+  road.Start();
+  ASSERT_TRUE(AnswerUpdateDialog("Return"));
+  ASSERT_TRUE(road.Process().WaitForExit(60));
+  EXPECT_EQ(road.Process().Status(), 0) << road.Process().Stderr();
+  EXPECT_EQ(road.Service().CountRequests(kToc), 0);
+}
+
+TEST_F(Road, ADeclinedOfferLetsTheLoadGoOn) {
+  ASSERT_TRUE(road.Service().SetFault(kVersion, "offer-update"));
+  road.Start();
+  ASSERT_TRUE(AnswerUpdateDialog("Escape"));
+  ASSERT_TRUE(road.WaitForRequest(kCommentary)) << road.Process().Stderr();
+  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+}
+
+TEST_F(Road, AMissingVersionRecordLetsTheLoadGoOn) {
+  ASSERT_TRUE(road.Service().SetFault(kVersion, "404"));
+  road.Start();
+  ASSERT_TRUE(road.WaitForRequest(kCommentary)) << road.Process().Stderr();
+  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+}
+
+TEST_F(Road, TheWatchListOfConfigShowsAndIsWrittenBack) {
+  std::ofstream(road.Folder() / "Config.txt", std::ios::binary) << ConfigWithWatchedStock(u"00005");
+  road.Start();
+  ASSERT_TRUE(road.WaitForRequest(kCommentary)) << road.Process().Stderr();
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  road.Screenshot(Shot("watched"));
+  // The watched stock's name is written in white over the watch panel's first row.
+  EXPECT_GT(Measure(Shot("watched"), 830, 550, 120, 30, "maxima"), 0.9);
+  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+  const std::string written = ReadBytes(road.Folder() / "Config.txt");
+  EXPECT_NE(written.find(WideBytes("Dataset hkmainboard")), std::string::npos);
+  EXPECT_NE(written.find(WideBytes("Watch0 00005")), std::string::npos);
+  EXPECT_NE(written.find(WideBytes("Watch1 Empty")), std::string::npos);
+}
+
+}  // namespace

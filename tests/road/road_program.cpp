@@ -1,0 +1,68 @@
+#include "tests/road/road_program.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+// Settings of a throw-away account; the program and the service both read them.
+bool RoadProgram::SetAccount() {
+  setenv("XDG_CONFIG_HOME", "/nonexistent-kavlen-test-config", 1);
+  setenv("KAVLEN_USERNAME", "demoUser1234", 1);
+  setenv("KAVLEN_PASSWORD", "demoUser1234", 1);
+  setenv("KAVLEN_COMPANY", "VELTRANO", 1);
+  setenv("KAVLEN_CONTENT_KEY", "0123456789abcdef0123456789abcdef", 1);
+  return true;
+}
+
+RoadProgram::RoadProgram() {
+  static int run = 0;
+  m_Folder = fs::temp_directory_path() / ("kavlen-road-" + std::to_string(getpid()) + "-" + std::to_string(++run));
+  fs::remove_all(m_Folder);
+  fs::create_directories(m_Folder);
+  if (started()) setenv("KAVLEN_URL_BASE", m_Service.BaseAddress().c_str(), 1);
+}
+
+RoadProgram::~RoadProgram() {
+  m_Program.reset();
+  fs::remove_all(m_Folder);
+}
+
+void RoadProgram::Start() {
+  const std::string command = "cd '" + m_Folder.string() + "' && exec '" KAVLEN_PROGRAM "'";
+  m_Program = std::make_unique<ChildProcess>(std::vector<std::string>{"/bin/sh", "-c", command});
+}
+
+bool RoadProgram::WaitForWindow() {
+  return WaitUntil(60, [] { return !RunCommand("xdotool search --name '^Kavlen-qx$' 2>/dev/null").empty(); });
+}
+
+bool RoadProgram::WaitForRequest(const std::string& path, double seconds) {
+  return WaitUntil(seconds, [&] { return m_Service.Log().find(path) != std::string::npos || m_Program->Exited(); }) &&
+         m_Service.Log().find(path) != std::string::npos;
+}
+
+bool RoadProgram::CloseAndWait() {
+  RunCommand("'" KAVLEN_CLOSE_WINDOW "' Kavlen-qx");
+  return m_Program->WaitForExit(60) && m_Program->Status() == 0;
+}
+
+void RoadProgram::Click(int x, int y) {
+  // 60 frames a second: 50 ms covers two of them.
+  RunCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
+             " mousedown 1 sleep 0.05 mouseup 1");
+}
+
+void RoadProgram::Screenshot(const fs::path& file) {
+  RunCommand("import -window root -crop 1024x768+0+0 +repage '" + file.string() + "' 2>/dev/null");
+}
+
+double Measure(const fs::path& file, int x, int y, int w, int h, const std::string& fx,
+               const std::string& colour_step) {
+  const std::string crop = std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(x) + "+" +
+                           std::to_string(y);
+  const std::string out = RunCommand("convert '" + file.string() + "' -crop " + crop + " +repage " + colour_step +
+                                     " -format '%[fx:" + fx + "]' info: 2>/dev/null");
+  return out.empty() ? -1.0 : std::atof(out.c_str());
+}
