@@ -15,6 +15,7 @@
 #include "engine/transform_component.h"
 #include "orbitapp/application_resources.h"
 #include "orbitapp/watch_list.h"
+#include "platform/http_client.h"
 #include "webservice/constants.h"
 #include "webservice/feeds/feed_workers.h"
 
@@ -67,6 +68,8 @@ CSarvane::CSarvane() {
 }
 
 void CSarvane::Init() {
+  // Once, on the main thread, before any request; ShutdownWebAccess releases it.
+  platform::HttpGlobalInit();
   CreateGameStates();
   SubscribeInput();
   CreateCamera();

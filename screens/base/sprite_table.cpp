@@ -12,8 +12,9 @@ namespace {
 
 // Every selection and slider component of a screen's actors carries the
 // application's subscription (HookUpButton, the sliders' builder).
-void DropSubscription(const ComponentPtr& component, int message_id, const std::shared_ptr<IApplication>& app) {
-  if (component) Unsubscribe(*component, message_id, app);
+void DropSubscription(const CActor& actor, int component_type, int message_id,
+                      const std::shared_ptr<IApplication>& app) {
+  if (actor.HasComponent(component_type)) Unsubscribe(*actor.GetComponent(component_type), message_id, app);
 }
 
 }  // namespace
@@ -54,8 +55,8 @@ void DestroyScreenActor(CSarvane& app, const std::string& name) {
   if (ActorExists(name)) {
     const ActorPtr actor = FindActor(name);
     const std::shared_ptr<IApplication> self = app.shared_from_this();
-    DropSubscription(actor->GetComponent(COMPONENT_SELECTION), E_ACTOR_SELECTED, self);
-    DropSubscription(actor->GetComponent(COMPONENT_SLIDER), E_SLIDER_MOVED, self);
+    DropSubscription(*actor, COMPONENT_SELECTION, E_ACTOR_SELECTED, self);
+    DropSubscription(*actor, COMPONENT_SLIDER, E_SLIDER_MOVED, self);
   }
   DestroyActor(name);
 }

@@ -4,16 +4,20 @@
 
 #include <cstdlib>
 
+#include "platform/http_client.h"
+
 namespace fs = std::filesystem;
 
-// Settings of a throw-away account; the program and the service both read them.
+// Settings of a throw-away account, which the program and the service both
+// read, and HTTP for the service's control port.
 bool RoadProgram::SetAccount() {
   setenv("XDG_CONFIG_HOME", "/nonexistent-kavlen-test-config", 1);
   setenv("KAVLEN_USERNAME", "demoUser1234", 1);
   setenv("KAVLEN_PASSWORD", "demoUser1234", 1);
   setenv("KAVLEN_COMPANY", "VELTRANO", 1);
   setenv("KAVLEN_CONTENT_KEY", "0123456789abcdef0123456789abcdef", 1);
-  return true;
+  static const bool http = (platform::HttpGlobalInit(), true);
+  return http;
 }
 
 RoadProgram::RoadProgram() {
@@ -39,8 +43,8 @@ bool RoadProgram::WaitForWindow() {
 }
 
 bool RoadProgram::WaitForRequest(const std::string& path, double seconds) {
-  return WaitUntil(seconds, [&] { return m_Service.Log().find(path) != std::string::npos || m_Program->Exited(); }) &&
-         m_Service.Log().find(path) != std::string::npos;
+  const auto requested = [&] { return m_Service.Log().find(path) != std::string::npos; };
+  return WaitUntil(seconds, [&] { return requested() || m_Program->WaitForExit(0); }) && requested();
 }
 
 bool RoadProgram::CloseAndWait() {
