@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "orbitapp/filter_bits.h"
 #include "webservice/document_records.h"
 
 // The value records the application object keeps besides the document
@@ -14,8 +15,8 @@
 // planet without the document. The first five fields are written whenever a
 // record is filled, so they start unset.
 struct PlanetRecord {
-  int32_t m_ColourBits;
-  int32_t m_CategoryBits;
+  FilterBits m_ColourBits;
+  FilterBits m_CategoryBits;
   float m_fAngle;
   float m_fAngularSpeed;
   float m_fSize;
@@ -41,8 +42,8 @@ struct DataSetViewState {
   float m_PlanetSizeLimit = 0.0f;
   float m_OrbitSpeedFactor = 0.0f;
   float m_MaxPlanetDistance = 0.0f;
-  int32_t m_CategoryMask = 0;
-  int32_t m_ColourMask = 0;
+  FilterBits m_CategoryMask;
+  FilterBits m_ColourMask;
   int32_t m_DirectionMask = 0;
   std::string m_SelectedPlanetName;  // English name, each unit narrowed to its low byte
   std::u16string m_SearchAttribute;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/actor_component.h"
+#include "orbitapp/filter_bits.h"
 #include "webservice/document_records.h"
 
 class CMeshComponent;
@@ -31,8 +32,8 @@ class CPlanetComponent : public IActorComponent, public std::enable_shared_from_
   std::u16string m_TraditionalName;
   std::string m_StockCode;  // empty for the centre
   std::vector<std::string> m_Categories;
-  int32_t m_ColourBits = 0;
-  int32_t m_CategoryBits = 0;
+  FilterBits m_ColourBits;    // core colour i: bit 2i; crust colour j: bit 2j + 1
+  FilterBits m_CategoryBits;  // category i: bit i
   int32_t m_PickPriority = -1;
   std::map<std::u16string, std::u16string> m_Attributes;
 };
@@ -40,6 +41,12 @@ class CPlanetComponent : public IActorComponent, public std::enable_shared_from_
 using PlanetPtr = std::shared_ptr<CPlanetComponent>;
 
 ComponentPtr CreatePlanetComponent();
+
+// The colour of a sub-mesh's first vertex (the readers colour every vertex
+// alike) as red | green << 8 | blue << 16 | alpha << 24; two colours are equal
+// when all four bytes are.
+uint32_t PackedColour(const CMeshComponent& mesh, const std::string& sub_mesh);
+inline uint8_t ColourByte(uint32_t colour, int byte) { return static_cast<uint8_t>(colour >> (8 * byte)); }
 
 // Whether the planet's selection ring ("ARing") is shown.
 uint8_t IsRingVisible(const CMeshComponent& mesh);

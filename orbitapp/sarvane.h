@@ -11,7 +11,9 @@
 #include "engine/actor.h"
 #include "engine/application.h"
 #include "orbitapp/app_records.h"
+#include "orbitapp/filter_bits.h"
 #include "orbitapp/overlay_text.h"
+#include "orbitapp/sprites.h"
 #include "webservice/document_records.h"
 #include "webservice/feeds/ad_box_info.h"
 #include "webservice/feeds/commentary_banner.h"
@@ -32,13 +34,20 @@ struct MessageLines {
 // A message-box text in English, Traditional and Simplified Chinese.
 using LocalizedMessage = MessageLines[3];
 
+// The seven filter buttons of the left panel, in the order their images are
+// refreshed.
+inline constexpr const char* kFilterButtonNames[] = {"RedCore",  "YellowCore",    "GreenCore", "RedCrust",
+                                                     "GreenCrust", "AntiClockWise", "ClockWise"};
+
 // The orbit application: everything that lives longer than one screen (data
 // sets and their saved views, the planets, the watch lists, the language, the
 // shared message box, the panel and filter state). It creates the 25 screens
 // once and hands updates, drawing and input to the top one. The screens read
 // and write its fields directly. Its operations live in one file per job:
 // sarvane.cpp (life cycle), sarvane_road.cpp, sarvane_config.cpp, watch_list.cpp,
-// planet_actors.cpp, sprites.cpp, panels.cpp, message_box.cpp, overlay_texts.cpp.
+// planet_actors.cpp, sprites.cpp, panels.cpp, message_box.cpp, overlay_texts.cpp,
+// filters.cpp, view_reset.cpp, picking.cpp, stock_search.cpp, camera_moves.cpp,
+// data_set_switch.cpp, data_set_update.cpp.
 class CSarvane : public IApplication {
  public:
   CSarvane();
@@ -87,6 +96,41 @@ class CSarvane : public IApplication {
   void CreateOrbitRing();
   void LayoutPlanets();
 
+  // Filters and the seven filter buttons. A colour is the four bytes red,
+  // green, blue, alpha of a sub-mesh's first vertex (PackedColour).
+  void BuildColourBits();
+  void BuildCategoryBits();
+  bool IsInCategories(const FilterBits& category_bits) const;
+  void ApplyFilters();
+  void ToggleCoreColour(uint32_t colour);
+  void ToggleCrustColour(uint32_t colour);
+  // 1: anticlockwise planets (speed above 0), 2: clockwise (speed 0 or below).
+  void ToggleDirection(int32_t direction_bit);
+  void ToggleFilterButton(const std::string& name);
+  void FlipToggleButton(const std::string& name, const AtlasRect& on, const AtlasRect& off);
+  void SetToggleButtonSprite(const std::string& name, const AtlasRect& on, const AtlasRect& off);
+  void RefreshToggleButton(const std::string& name);
+
+  // Default zoom, camera, filters, buttons, sliders and layout for the planets
+  // there are, and the watch list rebuilt from m_WatchCodes; false when the
+  // data set names no code attribute.
+  bool ResetView();
+
+  // Selects the candidate of the last click that is drawn on top.
+  void ResolvePick();
+
+  // The planets whose code, English or Chinese name begins with the query.
+  std::list<ActorPtr> SearchStocks(const std::u16string& query);
+
+  // Camera zoom and movement.
+  void ZoomReset();
+  void ZoomIn();
+  void ZoomOut();
+  void MoveLeft();
+  void MoveRight();
+  void MoveUp();
+  void MoveDown();
+
   // Screen furniture
   void SetupBottomBar();
   void FoldPanel(int panel);
@@ -119,8 +163,8 @@ class CSarvane : public IApplication {
   std::vector<LocalizedText> m_MissingWatchNames;
   std::list<ActorPtr> m_PickCandidates;
   std::list<ActorPtr> m_PlanetList;  // "Planet0", the centre, first
-  int32_t m_CategoryMask = -1;
-  int32_t m_ColourMask = -1;
+  FilterBits m_CategoryMask = FilterBits::All();
+  FilterBits m_ColourMask = FilterBits::All();
   int32_t m_DirectionMask = 3;
   std::vector<uint32_t> m_CoreColours;
   std::vector<uint32_t> m_CrustColours;
@@ -176,6 +220,14 @@ class CSarvane : public IApplication {
 };
 
 using SarvanePtr = std::shared_ptr<CSarvane>;
+
+// Whether the first planet stands before the second in the draw order of the
+// pick being resolved (their m_PickPriority).
+bool ComparePickPriority(const ActorPtr& first, const ActorPtr& second);
+
+// Whether the whole text matches the pattern: "*" matches any run of
+// characters (none included), "?" any one character; others compare exactly.
+bool WildcardMatch(std::u16string_view pattern, std::u16string_view text);
 
 // The application the shell runs, as its class (the screens reach it this way).
 SarvanePtr ToSarvane(const std::shared_ptr<IApplication>& application);
