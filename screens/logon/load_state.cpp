@@ -77,7 +77,7 @@ class CLoadState : public CScreenBase {
     BuildTopBar(app);
     BuildBottomBar(app);
     BuildCommentaryLogo(app);
-    app.LayoutPlanets();
+    app.ResetView();
     for (int panel : {PANEL_LEFT, PANEL_RIGHT, PANEL_BOTTOM}) app.UnfoldPanel(panel);
     BuildMessageBox(app);
     app.LoadConfig();
