@@ -172,17 +172,18 @@ TEST_F(Road, APlainDataSetLoadsThroughTheFallback) {
   EXPECT_NE(out.find("Time to CustomParse "), std::string::npos) << out;
 }
 
-// The update dialog is an X window of its own, titled "Kavlen".
+// The update dialog is an X window of its own, titled "Kavlen" (xdotool's
+// search does not see it: it has no class); the key goes to it through the focus.
 bool AnswerUpdateDialog(const char* key) {
   std::string dialog;
   if (!WaitUntil(60, [&] {
-        dialog = RunCommand("xdotool search --name '^Kavlen$' 2>/dev/null | head -n 1");
+        dialog = RunCommand("xwininfo -root -tree | sed -n 's/^ *\\(0x[0-9a-f]*\\) \"Kavlen\": .*/\\1/p'");
         return !dialog.empty();
       })) {
     return false;
   }
-  dialog.erase(dialog.find_last_not_of('\n') + 1);
-  RunCommand("xdotool windowfocus " + dialog + " 2>/dev/null; xdotool key --window " + dialog + " " + key);
+  dialog.erase(dialog.find_first_of('\n'));
+  RunCommand("xdotool windowfocus " + dialog + " key " + key);
   return true;
 }
 
