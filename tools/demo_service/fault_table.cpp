@@ -25,6 +25,7 @@ constexpr ModeName kModeNames[] = {
     {FaultMode::OfferUpdate, "offer-update"},
     {FaultMode::ForceUpdate, "force-update"},
     {FaultMode::RefuseLogon, "refuse-logon"},
+    {FaultMode::Document, "document"},
 };
 
 constexpr char kVersionPath[] = "tmpjson/getWindowVersion.json";
@@ -69,6 +70,7 @@ bool ReplacesAnswer(FaultMode mode) {
     case FaultMode::ProxyConnectionRefused:
     case FaultMode::ProxyTryAgain:
     case FaultMode::Garbage:
+    case FaultMode::Document:
       return true;
     default:
       return false;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ enum class FaultMode {
   OfferUpdate,             // a version record that offers a newer version
   ForceUpdate,             // a version record that no longer supports the client's version
   RefuseLogon,             // a logon answer that refuses even the right account
+  Document,                // 200 with the bytes of a file chosen with the command (file=PATH)
 };
 
 // Mode names as the control address takes them, such as "404" or "cut".
@@ -37,6 +39,7 @@ struct Fault {
   int seconds = 0;         // Delay
   std::size_t bytes = 0;   // Oversized: body size; 0 picks the client's cap plus 1 MiB
   int remaining = -1;      // requests it still applies to; -1 until cleared
+  std::shared_ptr<const std::string> document;  // Document: the bytes to send
 };
 
 // Body size of an oversized answer: the fault's own size, else 1 MiB beyond the
