@@ -76,6 +76,12 @@ TEST(DataSetSingleWalk, SameValuesWithWhiteSpaceAndEscapesInsideStrings) {
       u"{ \"center\" : { \"color\" : \"#12\" , \"size\" : 50 } }",
       // Quirks of the lenient parse: empty values, literals in other cases, leading zeros.
       u"[ { \"symbol\" : \"1\" , \"stocparams\" : { \"size\" : 012 , \"distance\" : , \"velocity\" : True } } ]",
+      // Plain JSON read as the library reads it: octal, hexadecimal and lone-surrogate escapes, odd numbers.
+      u"[{\"symbol\": \"\\x41\\101\\ud800x\\udc00\", \"category\": \"\\u00e9\", \"name\": {\"english\": 017},"
+      u" \"stocparams\": {\"size\": \"0x1F\", \"distance\": 1e+, \"velocity\": \"-\"}},"
+      u" {\"symbol\": \"2\", \"stocparams\": {\"size\": 017, \"distance\": .5, \"velocity\": -3e-1}}]",
+      // A rejection early on, and later a value that only the tree reads.
+      u"{\"center\": {\"size\": 50}, \"s\": [{\"symbol\": \"\"}], \"t\": [True]}",
   };
   for (const char16_t* document : documents) {
     SCOPED_TRACE(platform::Utf16ToUtf8(document));
