@@ -22,13 +22,10 @@
 
 namespace {
 
-class ServiceRoadTest : public ::testing::Test {
+class ServiceRoadTest : public LoggedOnServiceTest {
  protected:
-  static void SetUpTestSuite() { service_ = StartServiceAndLogOn(); }
-  static void TearDownTestSuite() { service_.reset(); }
   void SetUp() override {
-    ASSERT_NE(service_, nullptr) << "the demo service did not start or refused the logon";
-    service_->ClearFaults();
+    LoggedOnServiceTest::SetUp();
     ASSERT_TRUE(RequestLogon());
   }
 
@@ -38,11 +35,7 @@ class ServiceRoadTest : public ::testing::Test {
     if (IsFailedAnswer(text) || !IsValidJsonText(text)) return std::nullopt;
     return ReadDataSetText(text, name);
   }
-
-  static std::unique_ptr<DemoServiceProcess> service_;
 };
-
-std::unique_ptr<DemoServiceProcess> ServiceRoadTest::service_;
 
 TEST_F(ServiceRoadTest, LogonAnswerForms) {
   const std::string token = LogonToken();

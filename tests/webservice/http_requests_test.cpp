@@ -24,20 +24,7 @@ std::string Utf8(const std::u16string& text) { return platform::Utf16ToUtf8(text
 
 // ---- Against the demo service, counting requests in its log ----
 
-class DemoServiceTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { service_ = StartServiceAndLogOn(); }
-  static void TearDownTestSuite() { service_.reset(); }
-  void SetUp() override {
-    ASSERT_NE(service_, nullptr) << "the demo service did not start or refused the logon";
-    service_->ClearFaults();
-    service_->ClearLog();
-  }
-
-  static std::unique_ptr<DemoServiceProcess> service_;
-};
-
-std::unique_ptr<DemoServiceProcess> DemoServiceTest::service_;
+using DemoServiceTest = LoggedOnServiceTest;
 
 TEST_F(DemoServiceTest, DataSetIsOneRequestWhenEncryptedAndTwoWhenPlain) {
   const std::string address = DataSetAddress(u"hkmainboard");
