@@ -7,10 +7,11 @@
 #include "webservice/document_records.h"
 #include "webservice/json_value.h"
 
-// The data-set reader: one walk over one tree of a data-set document, that
-// checks the whole document before anything is handed back. A rejected
-// document gives nothing (and writes its check's line to stdout), so the
-// application creates planets only from a document that passed.
+// The data-set reader: one walk over a data-set document that checks the whole
+// document before anything is handed back. A rejected document gives nothing
+// (and writes its check's line to stdout), so the application creates planets
+// only from a document that passed. A data set's download gives one text, so
+// the texts of every language come from the same values.
 
 // The values of one planet, in the data set's units; what a stock does not
 // give keeps the planet's defaults.
@@ -42,7 +43,9 @@ struct DataSetContent {
 // colour text shorter than five characters rejects without a line.
 std::optional<DataSetContent> ReadDataSet(JsonValue& root, const std::u16string& trading_view_name);
 
-// Parses a downloaded data-set text (up to its first NUL) and reads it; a text
-// that does not parse is rejected without a line. Run the failed-answer rule
-// and IsValidJsonText first, as for every downloaded document.
+// Reads a downloaded data-set text (up to its first NUL) with the same result
+// as ParseJsonText and ReadDataSet: plain JSON in one pass without a tree,
+// anything else through the tree; a text that does not parse is rejected
+// without a line. Run the failed-answer rule and IsValidJsonText first, as for
+// every downloaded document.
 std::optional<DataSetContent> ReadDataSetText(const std::u16string& text, const std::u16string& trading_view_name);
