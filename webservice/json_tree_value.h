@@ -2,7 +2,6 @@
 #include <string_view>
 #include <type_traits>
 
-#include "webservice/json_number.h"
 #include "webservice/json_value.h"
 
 // The reading operations the document readers use, over a JsonValue tree
