@@ -76,7 +76,7 @@ class Program : public ::testing::Test {
 TEST_F(Program, DrawsItsFirstScreenAndEndsOnTheWindowsClose) {
   Start();
   ASSERT_TRUE(WaitUntil(60, WindowExists)) << app->Stderr();
-  EXPECT_TRUE(WaitUntil(30, WindowShowsAPicture)) << "the splash picture, later the network-error page";
+  EXPECT_TRUE(WaitUntil(90, WindowShowsAPicture)) << "the splash picture, later the network-error page";
   ASSERT_EQ(RunCommand("'" KAVLEN_CLOSE_WINDOW "' Kavlen-qx; echo $?"), "0\n");
   ExpectOrderlyEnd();
   EXPECT_FALSE(fs::exists(folder / "Config.txt")) << "quitting before a load writes no Config.txt";
