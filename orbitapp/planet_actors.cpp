@@ -31,9 +31,10 @@ float PlanetSize(const ActorPtr& actor) {
   return actor->GetComponentAs<CPlanetComponent>(COMPONENT_PLANET)->m_fSize;
 }
 
-// Sorts the scene list's planets by descending crust size; anything else
-// keeps its place. Each crust is measured once: the sort compares thousands
-// of entries many times over.
+}  // namespace
+
+// Each crust is measured once: the sort compares thousands of entries many
+// times over.
 void SortByPlanetSize() {
   CRenderQueue& queue = CRenderQueue::GetInstance();
   std::unordered_map<const CGeometryComponent*, float> crust_radius;
@@ -48,8 +49,6 @@ void SortByPlanetSize() {
     return b->second < a->second;
   });
 }
-
-}  // namespace
 
 ActorPtr CSarvane::CreatePlanetActor() {
   auto planet = std::make_shared<CActor>("Planet" + IntToString(PlanetNameCounter));

@@ -48,5 +48,9 @@ ComponentPtr CreatePlanetComponent();
 uint32_t PackedColour(const CMeshComponent& mesh, const std::string& sub_mesh);
 inline uint8_t ColourByte(uint32_t colour, int byte) { return static_cast<uint8_t>(colour >> (8 * byte)); }
 
+// Sorts the scene list's planets by descending crust size, stably; anything
+// else keeps its place. Small planets are then drawn last, on top.
+void SortByPlanetSize();
+
 // Whether the planet's selection ring ("ARing") is shown.
 uint8_t IsRingVisible(const CMeshComponent& mesh);

@@ -1,9 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,14 @@ using LocalizedMessage = MessageLines[3];
 // refreshed.
 inline constexpr const char* kFilterButtonNames[] = {"RedCore",  "YellowCore",    "GreenCore", "RedCrust",
                                                      "GreenCrust", "AntiClockWise", "ClockWise"};
+
+// A downloaded data set: its content when the answer was a document that
+// passed every check, else why not.
+struct FetchedDataSet {
+  std::optional<DataSetContent> m_Content;
+  bool m_ProxyError = false;  // the answer was a proxy's error page
+  bool m_Rejected = false;    // valid JSON, but no data set the scene can show
+};
 
 // The orbit application: everything that lives longer than one screen (data
 // sets and their saved views, the planets, the watch lists, the language, the
@@ -121,6 +130,15 @@ class CSarvane : public IApplication {
 
   // The planets whose code, English or Chinese name begins with the query.
   std::list<ActorPtr> SearchStocks(const std::u16string& query);
+
+  // Saves the current view and shows m_NextDataSet: from its saved view when
+  // that holds its planets, else downloaded; a failed download keeps the
+  // current scene and says so. Then the play screen.
+  void SwitchDataSet();
+  // Reads the current data set again and rebuilds its planets, keeping the
+  // watch list by code; false, with the scene untouched, when the download
+  // failed or the document was rejected.
+  bool UpdateDataSet();
 
   // Camera zoom and movement.
   void ZoomReset();
@@ -213,7 +231,33 @@ class CSarvane : public IApplication {
   std::shared_ptr<CommentaryBanner> m_CommentaryBanner = std::make_shared<CommentaryBanner>();
 
  private:
+  // Walks m_WatchList: a stock with its code attribute gives its code and
+  // names; an empty entry the index of its record in the view's missing lists.
+  using PresentWatchEntry = std::function<void(const std::u16string& code, const LocalizedText& names)>;
+  using MissingWatchEntry = std::function<void(size_t record)>;
+  void WalkWatchList(const DataSetViewState& view, const char* warning, const PresentWatchEntry& present,
+                     const MissingWatchEntry& missing) const;
   void RefreshWatchRows();
+
+  // Data-set switching and update (data_set_switch.cpp, data_set_download.cpp,
+  // data_set_update.cpp).
+  void SaveView(DataSetViewState& view);
+  // The planets and view of a data set's saved view; the watch list is left empty.
+  void RebuildFromView(const DataSetViewState& view);
+  // Replaces the scene by m_NextDataSet's document; false, with the scene
+  // untouched, when the download failed or the document was rejected.
+  bool ShowDownloadedDataSet();
+  FetchedDataSet FetchDataSet(const std::u16string& name);
+  // The watch list's codes and names into m_WatchCodes / m_WatchNames (present
+  // stocks) and m_MissingWatchCodes / m_MissingWatchNames (empty entries).
+  void CollectWatchCodes();
+  void ShowSwitchFailure();
+  // No planet selected; m_SelectedPlanetName keeps the one that was.
+  void DropSelection();
+  // Destroys every planet, and the pick that named some of them.
+  void DestroyPlanets();
+  // Hides "AddWatchListHeader" unless a stock is selected with its ring shown.
+  void HideAddButtonWithoutRingedStock();
   void AddRightPanelTexts(std::vector<OverlayText>& texts);
   void AddLeftPanelTexts(std::vector<OverlayText>& texts);
   void DrawSelectedPlanetName();

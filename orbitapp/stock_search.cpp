@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "orbitapp/planet_component.h"
@@ -6,12 +7,18 @@
 
 namespace {
 
-// Lower-cases as the "C" locale does: only A to Z change.
-std::u16string Lowered(std::u16string text) {
-  for (char16_t& unit : text) {
-    if (unit >= u'A' && unit <= u'Z') unit = static_cast<char16_t>(unit - u'A' + u'a');
+bool IsUpperAscii(char16_t unit) { return unit >= u'A' && unit <= u'Z'; }
+
+// The text lower-cased as the "C" locale does (only A to Z change); copied
+// into `buffer` only when something changes, since a search lower-cases
+// thousands of texts per keystroke.
+std::u16string_view Lowered(const std::u16string& text, std::u16string& buffer) {
+  if (std::none_of(text.begin(), text.end(), IsUpperAscii)) return text;
+  buffer = text;
+  for (char16_t& unit : buffer) {
+    if (IsUpperAscii(unit)) unit = static_cast<char16_t>(unit - u'A' + u'a');
   }
-  return text;
+  return buffer;
 }
 
 int SearchModeOf(const std::u16string& query) {
@@ -56,6 +63,7 @@ std::list<ActorPtr> CSarvane::SearchStocks(const std::u16string& query) {
   m_SearchMode = SearchModeOf(query);
   const std::u16string pattern = query + u"*";
   std::list<ActorPtr> hits;
+  std::u16string buffer, second_buffer;
   for (const ActorPtr& actor : m_PlanetList) {
     const auto planet = actor->GetComponentAs<CPlanetComponent>(COMPONENT_PLANET);
     if (planet->m_Attributes.empty()) continue;
@@ -63,18 +71,18 @@ std::list<ActorPtr> CSarvane::SearchStocks(const std::u16string& query) {
     if (m_SearchMode == SEARCH_BY_CODE) {
       const auto code = planet->m_Attributes.find(m_SearchAttribute);
       if (code == planet->m_Attributes.end()) continue;
-      const std::u16string lowered = Lowered(code->second);
-      const size_t digits = lowered.find_first_not_of(u'0');
-      hit = WildcardMatch(pattern, digits == std::u16string::npos ? u"" : lowered.substr(digits));
+      std::u16string_view text = Lowered(code->second, buffer);
+      text.remove_prefix(std::min(text.size(), text.find_first_not_of(u'0')));
+      hit = WildcardMatch(pattern, text);
     } else if (m_SearchMode == SEARCH_BY_ENGLISH_NAME) {
-      hit = WildcardMatch(pattern, Lowered(planet->m_EnglishName));
+      hit = WildcardMatch(pattern, Lowered(planet->m_EnglishName, buffer));
     } else {
-      const std::u16string traditional = Lowered(planet->m_TraditionalName);
-      const std::u16string simplified = Lowered(planet->m_SimplifiedName);
+      const std::u16string_view traditional = Lowered(planet->m_TraditionalName, buffer);
+      const std::u16string_view simplified = Lowered(planet->m_SimplifiedName, second_buffer);
       hit = WildcardMatch(pattern, traditional) || WildcardMatch(pattern, simplified);
       if (hit) {
-        std::printf("Simplied: %s\nTraditional: %s\n", platform::Utf16ToUtf8(simplified).c_str(),
-                    platform::Utf16ToUtf8(traditional).c_str());
+        std::printf("Simplied: %s\nTraditional: %s\n", platform::Utf16ToUtf8(std::u16string(simplified)).c_str(),
+                    platform::Utf16ToUtf8(std::u16string(traditional)).c_str());
       }
     }
     if (hit) hits.push_back(actor);

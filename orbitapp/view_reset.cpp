@@ -19,18 +19,6 @@ const char* const kSliders[] = {"DistanceSlider", "SpeedSlider", "SizeSlider"};
 
 PlanetPtr PlanetOf(const ActorPtr& actor) { return actor->GetComponentAs<CPlanetComponent>(COMPONENT_PLANET); }
 
-// The planet's code attribute, or none for the centre and for a planet
-// without one (with the warning line).
-const std::u16string* WatchCodeOf(const CPlanetComponent& planet, const std::u16string& search_attribute) {
-  if (planet.m_Attributes.empty() || planet.m_StockCode.empty()) return nullptr;
-  const auto code = planet.m_Attributes.find(search_attribute);
-  if (code == planet.m_Attributes.end()) {
-    std::printf("Warning..!!! No attribute found\n");
-    return nullptr;
-  }
-  return &code->second;
-}
-
 }  // namespace
 
 bool CSarvane::ResetView() {
@@ -79,7 +67,7 @@ bool CSarvane::ResetView() {
   std::vector<bool> found(m_WatchCodes.size(), false);
   if (!m_WatchCodes.empty()) {
     for (const ActorPtr& actor : m_PlanetList) {
-      const std::u16string* code = WatchCodeOf(*PlanetOf(actor), m_SearchAttribute);
+      const std::u16string* code = WatchCodeOf(*PlanetOf(actor), m_SearchAttribute, kNoAttributeFoundWarning);
       if (!code) continue;
       for (size_t j = 0; j < m_WatchCodes.size(); ++j) {
         if (found[j] || m_WatchCodes[j] != *code) continue;
@@ -102,7 +90,7 @@ bool CSarvane::ResetView() {
   for (size_t i = 0; i < m_MissingWatchCodes.size() && i < m_MissingWatchNames.size(); ++i) {
     ActorPtr back;
     for (const ActorPtr& actor : m_PlanetList) {
-      const std::u16string* code = WatchCodeOf(*PlanetOf(actor), m_SearchAttribute);
+      const std::u16string* code = WatchCodeOf(*PlanetOf(actor), m_SearchAttribute, kNoAttributeFoundWarning);
       if (code && *code == m_MissingWatchCodes[i]) {
         back = actor;
         break;
@@ -129,8 +117,6 @@ bool CSarvane::ResetView() {
     }
   }
 
-  if (!m_SelectedPlanet || m_SelectedPlanet->GetName() == "Planet0" || !IsRingVisible(*m_SelectedPlanet->GetMesh())) {
-    FindActor("AddWatchListHeader")->DisableAllComponents();
-  }
+  HideAddButtonWithoutRingedStock();
   return found_code;
 }

@@ -97,43 +97,58 @@ bool CanAddToWatchList(const ActorPtr& planet, const std::list<ActorPtr>& watch_
   return true;
 }
 
+std::u16string CodeAttributeIn(const std::map<std::u16string, LocalizedText>& string_table) {
+  for (const auto& [key, text] : string_table) {
+    if (EqualsIgnoringCase(text.m_English, u"Code")) return key;
+  }
+  return std::u16string();
+}
+
+const std::u16string* WatchCodeOf(const CPlanetComponent& planet, const std::u16string& search_attribute,
+                                  const char* warning) {
+  if (planet.m_Attributes.empty() || planet.m_StockCode.empty()) return nullptr;
+  const auto code = planet.m_Attributes.find(search_attribute);
+  if (code == planet.m_Attributes.end()) {
+    std::printf("%s", warning);
+    return nullptr;
+  }
+  return &code->second;
+}
+
 bool CSarvane::FindSearchAttribute() {
   if (m_CurrentDataSet.empty()) platform::FatalCheck("m_CurrentDataSet = empty");
-  m_SearchAttribute.clear();
-  for (const auto& [key, text] : m_TradingViewMap[m_CurrentDataSet].m_StringTable) {
-    if (EqualsIgnoringCase(text.m_English, u"Code")) {
-      m_SearchAttribute = key;
-      break;
-    }
-  }
+  m_SearchAttribute = CodeAttributeIn(m_TradingViewMap[m_CurrentDataSet].m_StringTable);
   return !m_SearchAttribute.empty();
+}
+
+void CSarvane::WalkWatchList(const DataSetViewState& view, const char* warning, const PresentWatchEntry& present,
+                             const MissingWatchEntry& missing) const {
+  const size_t missing_count = std::min(view.m_MissingWatchCodes.size(), view.m_MissingWatchNames.size());
+  size_t position = 0;
+  for (const ActorPtr& entry : m_WatchList) {
+    const size_t here = position++;
+    if (!entry) {
+      if (const auto k = MissingEntryIndex(m_WatchList, here, missing_count)) missing(*k);
+      continue;
+    }
+    const PlanetPtr planet = PlanetOf(entry);
+    if (const std::u16string* code = WatchCodeOf(*planet, m_SearchAttribute, warning)) present(*code, planet->GetNames());
+  }
 }
 
 void CSarvane::StoreWatchList(DataSetViewState& view, const char* warning) {
   view.m_WatchCodes.clear();
   view.m_WatchNames.clear();
-  size_t position = 0;
-  for (const ActorPtr& entry : m_WatchList) {
-    const size_t here = position++;
-    if (!entry) {
-      const auto k = MissingEntryIndex(m_WatchList, here,
-                                       std::min(view.m_MissingWatchCodes.size(), view.m_MissingWatchNames.size()));
-      if (k) {
-        view.m_WatchCodes.push_back(view.m_MissingWatchCodes[*k]);
-        view.m_WatchNames.push_back(view.m_MissingWatchNames[*k]);
-      }
-      continue;
-    }
-    const PlanetPtr planet = PlanetOf(entry);
-    if (planet->m_Attributes.empty() || planet->m_StockCode.empty()) continue;
-    const auto code = planet->m_Attributes.find(m_SearchAttribute);
-    if (code == planet->m_Attributes.end()) {
-      std::printf("%s", warning);
-      continue;
-    }
-    view.m_WatchCodes.push_back(code->second);
-    view.m_WatchNames.push_back(planet->GetNames());
-  }
+  WalkWatchList(
+      view, warning,
+      [&view](const std::u16string& code, const LocalizedText& names) {
+        view.m_WatchCodes.push_back(code);
+        view.m_WatchNames.push_back(names);
+      },
+      [&view](size_t k) {
+        view.m_WatchCodes.push_back(view.m_MissingWatchCodes[k]);
+        view.m_WatchNames.push_back(view.m_MissingWatchNames[k]);
+      });
 }
 
 void CSarvane::RefreshWatchPanel() {
@@ -148,14 +163,8 @@ void CSarvane::RefreshWatchPanel() {
   std::vector<bool> found(view.m_WatchCodes.size(), false);
   for (size_t k = 0; k < view.m_WatchCodes.size(); ++k) {
     for (const ActorPtr& actor : m_PlanetList) {
-      const PlanetPtr planet = PlanetOf(actor);
-      if (planet->m_Attributes.empty() || planet->m_StockCode.empty()) continue;
-      const auto code = planet->m_Attributes.find(m_SearchAttribute);
-      if (code == planet->m_Attributes.end()) {
-        std::printf("%s", kNoAttributeWarning);
-        continue;
-      }
-      if (SameWatchCode(code->second, view.m_WatchCodes[k])) {
+      const std::u16string* code = WatchCodeOf(*PlanetOf(actor), m_SearchAttribute, kNoAttributeWarning);
+      if (code && SameWatchCode(*code, view.m_WatchCodes[k])) {
         m_WatchList.push_back(actor);
         found[k] = true;
         break;

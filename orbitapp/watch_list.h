@@ -1,14 +1,26 @@
 #pragma once
 #include <list>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "engine/actor.h"
+#include "webservice/document_records.h"
 
 // Rules of the watch list shared by the application object and the screens.
 
 // Printed for a planet that lacks the search attribute (its code).
 inline constexpr char kNoAttributeWarning[] = "Warning....No Attribute\n";
+// The same, where a data set is left, updated or reset.
+inline constexpr char kNoAttributeFoundWarning[] = "Warning..!!! No attribute found\n";
+
+class CPlanetComponent;
+
+// The planet's code: the value of its attribute `search_attribute`. None for
+// the centre and for a planet without attributes, and, after printing the
+// warning, for a planet without that attribute.
+const std::u16string* WatchCodeOf(const CPlanetComponent& planet, const std::u16string& search_attribute,
+                                  const char* warning);
 
 // Two watch codes are the same when they are equal without their white space
 // (U+0009 to U+000D and U+0020).
@@ -19,6 +31,10 @@ bool SameWatchCode(const std::u16string& a, const std::u16string& b);
 // k-th empty entry goes with the k-th element. None when the entry is not
 // empty or the lists have no element for it.
 std::optional<size_t> MissingEntryIndex(const std::list<ActorPtr>& watch_list, size_t position, size_t missing_count);
+
+// The key of the string table whose English text is "Code" (any case): the
+// attribute that holds a stock's code. The first in key order wins; empty when none.
+std::u16string CodeAttributeIn(const std::map<std::u16string, LocalizedText>& string_table);
 
 // The name of a watch row's actor: the prefix and the row digit ("WatchedPlanet0").
 std::string WatchRowActor(const char* prefix, size_t row);

@@ -1,4 +1,5 @@
 #include "engine/mesh_component.h"
+#include "orbitapp/data_set_tabs.h"
 #include "platform/unicode.h"
 #include "screens/base/sprite_table.h"
 #include "screens/logon/main_scene_builders.h"
@@ -52,12 +53,15 @@ const SpriteSpec kMessageBox[] = {
 void BuildTopBar(CSarvane& app) {
   CreateSpritesFromTable(app, kTopBar);
   SpriteSpec tab = kTitleTab;
-  const std::string tab_name = platform::NarrowLowBytes(app.m_CurrentDataSet);
-  tab.name = tab_name.c_str();
+  // The tab's actor name is kept apart from every other actor's; the ticks
+  // keep the narrowed data-set name as their key.
+  const std::string actor_name = DataSetTabActor(app.m_CurrentDataSet);
+  tab.name = actor_name.c_str();
   app.m_DataSetTabs.push_back(CreateSpriteFromSpec(app, tab, MeasureWindowExtent()));
   app.m_DataSetNames.push_back(app.m_CurrentDataSet);
-  app.m_CheckStates["dup" + tab_name] = 1;
-  app.m_AppliedCheckStates["dup" + tab_name] = 1;
+  const std::string tick = "dup" + platform::NarrowLowBytes(app.m_CurrentDataSet);
+  app.m_CheckStates[tick] = 1;
+  app.m_AppliedCheckStates[tick] = 1;
 }
 
 void BuildBottomBar(CSarvane& app) {

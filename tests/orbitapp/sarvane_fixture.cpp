@@ -5,22 +5,10 @@
 #include "engine/selection_component.h"
 #include "engine/transform_component.h"
 #include "orbitapp/sprites.h"
+#include "tests/orbitapp/main_scene_furniture.h"
 
 namespace orbit_test {
 
-namespace {
-
-const char* const kFurniture[] = {
-    "Header0", "Header1", "Header2", "Header3", "Header4", "Header5", "LeftMainWindow", "RedCore", "YellowCore",
-    "GreenCore", "RedCrust", "GreenCrust", "SmallestPlanet", "LargestPlanet", "ClockWise", "AntiClockWise",
-    "SizeSlider", "DistanceSlider", "SpeedSlider", "SizeSliderBg", "DistanceSliderBg", "SpeedSliderBg",
-    "RightUpperWindow", "RightLowerWindow", "StockDetailsHeader", "LastUpdateHeader", "WatchListHeader",
-    "AddWatchListHeader", "MoreDetailsHeader", "WatchedPlanet0", "WatchedPlanet1", "WatchedPlanet2",
-    "WatchedDeleteBtn0", "WatchedDeleteBtn1", "WatchedDeleteBtn2", "WatchItemCover", "AdBoxItem", "BottomBar",
-    "Close", "Controls", "Import", "Categories", "Update", "MessageBox", "OKBtn", "Logo", "TopBar3"};
-const char* const kArrows[] = {"LeftPanelArrow", "RightPanelArrow", "BottomPanelArrow"};
-
-}  // namespace
 
 void SarvaneTest::SetUp() {
   app = std::make_shared<CSarvane>();
@@ -65,13 +53,7 @@ void SarvaneTest::LoadDataSet(const std::vector<StockSpec>& stocks) {
   for (const StockSpec& stock : stocks) AddPlanet(stock);
 }
 
-void SarvaneTest::BuildFurniture() {
-  for (const char* name : kFurniture) {
-    const ActorPtr sprite = CreateSpriteActor(name, 0, 0, 1, 1, "", {0, 0, 0, 0}, 0);
-    MakeSelectable(sprite, app);
-  }
-  for (const char* name : kArrows) CreateSpriteActor(name, 5, 3, 1, 1, "Sheet.png", {0, 0, 14, 36}, 2);
-}
+void SarvaneTest::BuildFurniture() { BuildMainSceneFurniture(app); }
 
 void SarvaneTest::Select(const ActorPtr& planet) {
   app->m_SelectedPlanet = planet;

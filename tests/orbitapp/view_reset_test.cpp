@@ -27,6 +27,13 @@ class ViewReset : public SarvaneTest {
 using Strings = std::vector<std::string>;
 using Codes = std::vector<std::u16string>;
 
+// Stocks with these codes, in this order.
+std::vector<StockSpec> WithCodes(const Strings& codes) {
+  std::vector<StockSpec> stocks;
+  for (const std::string& code : codes) stocks.push_back({code, {u"", u"", u""}});
+  return stocks;
+}
+
 TEST_F(ViewReset, PutsEveryViewValueBackToItsDefault) {
   LoadDataSet({{"1", {u"A", u"", u""}, 0.5f, 10.0f}, {"2", {u"B", u"", u""}, 0.3f, 20.0f}});
   PlanetOf(FindActor("Planet1"))->m_Categories = {"X"};
@@ -106,13 +113,13 @@ TEST_F(ViewReset, RebuildsTheWatchListByCode) {
     Codes missing_after;
   };
   const Case cases[] = {
-      {"present stocks enter in planet order", {{"1"}, {"2"}, {"3"}}, {u"3", u"1"}, {},
+      {"present stocks enter in planet order", WithCodes({"1", "2", "3"}), {u"3", u"1"}, {},
        {"Planet1", "Planet3"}, {}},
-      {"a vanished stock becomes an empty entry", {{"1"}, {"3"}}, {u"1", u"2"}, {},
+      {"a vanished stock becomes an empty entry", WithCodes({"1", "3"}), {u"1", u"2"}, {},
        {"Planet1", "empty"}, {u"2"}},
-      {"a missing stock that came back is found", {{"1"}, {"2"}}, {u"1"}, {u"2"}, {"Planet1", "Planet2"}, {}},
-      {"one still missing stays empty", {{"1"}}, {u"1"}, {u"2"}, {"Planet1", "empty"}, {u"2"}},
-      {"a repeated code takes its first planet only", {{"1"}, {"1"}, {"2"}, {"2"}, {"3"}, {"3"}},
+      {"a missing stock that came back is found", WithCodes({"1", "2"}), {u"1"}, {u"2"}, {"Planet1", "Planet2"}, {}},
+      {"one still missing stays empty", WithCodes({"1"}), {u"1"}, {u"2"}, {"Planet1", "empty"}, {u"2"}},
+      {"a repeated code takes its first planet only", WithCodes({"1", "1", "2", "2", "3", "3"}),
        {u"1", u"2", u"3"}, {}, {"Planet1", "Planet3", "Planet5"}, {}},
   };
   for (const Case& c : cases) {
@@ -136,7 +143,7 @@ TEST_F(ViewReset, RebuildsTheWatchListByCode) {
 }
 
 TEST_F(ViewReset, AFoldedRightPanelKeepsTheWatchRowsHidden) {
-  LoadDataSet({{"1"}});
+  LoadDataSet(WithCodes({"1"}));
   app->m_RightPanelFolded = 1;
   app->m_WatchCodes = {u"1"};
   app->m_WatchNames = {{u"name", u"", u""}};

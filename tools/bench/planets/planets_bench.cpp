@@ -21,14 +21,9 @@
 #include "engine/transform_component.h"
 #include "orbitapp/planet_component.h"
 #include "orbitapp/sarvane.h"
+#include "tools/bench/cpu_time.h"
 
 namespace {
-
-double CpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
 
 struct Timing {
   double build = 0;    // create + layout + first frame

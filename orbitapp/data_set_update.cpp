@@ -1,0 +1,57 @@
+#include "orbitapp/planet_component.h"
+#include "orbitapp/sarvane.h"
+#include "orbitapp/watch_list.h"
+#include "platform/fatal_check.h"
+#include "webservice/constants.h"
+
+namespace {
+
+const LocalizedMessage kUpdateFailed = {
+    {u"Update Failed.", u""},
+    {Constants::TXT_UPDATE_FAILED_TC, u""},
+    {Constants::TXT_UPDATE_FAILED_SC, u""},
+};
+
+}  // namespace
+
+bool CSarvane::UpdateDataSet() {
+  if (m_CurrentDataSet.empty()) platform::FatalCheck("Invalid DataSet");
+  const FetchedDataSet fetched = FetchDataSet(m_CurrentDataSet);
+  if (!fetched.m_Content) {
+    // A rejected document is reported like a proxy's error page; other failed
+    // answers are retried by the update screen without a message.
+    if (fetched.m_ProxyError || fetched.m_Rejected) ShowMessage(kUpdateFailed);
+    return false;
+  }
+
+  PlanetNameCounter = 0;
+  DropSelection();
+  CollectWatchCodes();
+  m_WatchList.clear();
+  DataSetViewState& view = m_SarvaneStateMap[m_CurrentDataSet];
+  view.m_MissingWatchCodes.clear();
+  view.m_MissingWatchNames.clear();
+  DestroyPlanets();
+  m_CurrentTradingView = m_CurrentDataSet;
+  CustomParse(*fetched.m_Content);
+  ResetView();
+  return true;
+}
+
+void CSarvane::CollectWatchCodes() {
+  m_WatchCodes.clear();
+  m_MissingWatchCodes.clear();
+  m_WatchNames.clear();
+  m_MissingWatchNames.clear();
+  const DataSetViewState& view = m_SarvaneStateMap[m_CurrentDataSet];
+  WalkWatchList(
+      view, kNoAttributeFoundWarning,
+      [this](const std::u16string& code, const LocalizedText& names) {
+        m_WatchCodes.push_back(code);
+        m_WatchNames.push_back(names);
+      },
+      [this, &view](size_t k) {
+        m_MissingWatchCodes.push_back(view.m_MissingWatchCodes[k]);
+        m_MissingWatchNames.push_back(view.m_MissingWatchNames[k]);
+      });
+}
