@@ -72,17 +72,9 @@ class CLoadState : public CScreenBase {
   void BuildMainScene() {
     CSarvane& app = App();
     if (app.m_AdBoxInfo->Fetch()) app.m_AdBoxInfo->DownloadImages();
-    BuildLeftPanel(app);
-    BuildRightPanels(app);
-    BuildTopBar(app);
-    BuildBottomBar(app);
+    BuildPanelsAndBars(app);
     BuildCommentaryLogo(app);
-    app.ResetView();
-    for (int panel : {PANEL_LEFT, PANEL_RIGHT, PANEL_BOTTOM}) app.UnfoldPanel(panel);
-    BuildMessageBox(app);
-    app.LoadConfig();
-    app.m_DataUnloaded = 0;
-    app.RefreshWatchPanel();
+    FinishMainScene(app);
   }
 };
 

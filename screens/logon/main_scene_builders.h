@@ -18,3 +18,10 @@ void BuildBottomBar(CSarvane& app);
 void BuildCommentaryLogo(CSarvane& app);
 // The shared message box "MessageBox" with "OKBtn", both hidden.
 void BuildMessageBox(CSarvane& app);
+
+// The panels and both bars, in this order.
+void BuildPanelsAndBars(CSarvane& app);
+// The default view with the panels open, the message box, the watch lists of
+// Config.txt and the current data set's watch panel; after this a quit or an
+// unload writes Config.txt.
+void FinishMainScene(CSarvane& app);

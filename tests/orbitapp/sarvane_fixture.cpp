@@ -26,9 +26,9 @@ void SarvaneTest::TearDown() {
   OrbitSpeedFactor = 0.5f;
 }
 
-ActorPtr SarvaneTest::AddPlanet(const StockSpec& stock) {
-  const ActorPtr actor = app->CreatePlanetActor();
-  const PlanetPtr planet = PlanetOf(actor);
+ActorPtr AddTestPlanet(CSarvane& app, const StockSpec& stock) {
+  const ActorPtr actor = app.CreatePlanetActor();
+  const PlanetPtr planet = actor->GetComponentAs<CPlanetComponent>(COMPONENT_PLANET);
   planet->m_StockCode = stock.code;
   planet->m_EnglishName = stock.names.m_English;
   planet->m_TraditionalName = stock.names.m_TChinese;

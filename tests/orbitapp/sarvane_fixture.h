@@ -21,14 +21,16 @@ struct StockSpec {
   float distance = 0.0f;
 };
 
+// A planet of the application as the reader leaves it: size, distance on x,
+// the code as attribute "Code" (the string table's "Code" entry names it).
+ActorPtr AddTestPlanet(CSarvane& app, const StockSpec& stock);
+
 class SarvaneTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // A planet as the reader leaves it: size, distance on x, the code as
-  // attribute "Code" (the string table's "Code" entry names it).
-  ActorPtr AddPlanet(const StockSpec& stock);
+  ActorPtr AddPlanet(const StockSpec& stock) { return AddTestPlanet(*app, stock); }
   // The centre "Planet0" and one planet per stock, in a current data set
   // "test.json" with a saved view.
   void LoadDataSet(const std::vector<StockSpec>& stocks);
