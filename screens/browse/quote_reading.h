@@ -13,7 +13,8 @@ std::string NormaliseQuoteText(const std::u16string& text);
 
 // A large amount in a few characters: "1.5K", "2.50M", "1.23B"; whole
 // multiples without decimals ("1K", "3M"); below 1000 rounded to a whole
-// number; empty for zero, a negative amount or NaN. Works in 64 bits.
+// number; empty for zero, a negative amount, NaN or infinity. The whole
+// part stays in floating point, so no amount overflows an integer.
 std::string AbbreviateNumber(double amount);
 
 // The decimal number at the start of a stored text (0 when it starts with none).

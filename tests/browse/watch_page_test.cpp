@@ -108,6 +108,9 @@ TEST_F(WatchPage, AResumeAfterTheListChangedFetchesAgainAndAnEditOnlySetsTheStri
   EXPECT_FALSE(glIsTexture(static_cast<GLuint>(first_chart))) << "a replaced chart is deleted";
   EXPECT_FALSE(glIsTexture(static_cast<GLuint>(banner_texture))) << "a replaced banner is deleted";
   EXPECT_TRUE(Shown("StockImage1"));
+  // Shown again with its one selection component: a second subscription of
+  // the application would be the fatal "Duplicate Listener".
+  EXPECT_TRUE(Shown("WatchBanner"));
   Frame();
   EXPECT_EQ(Quotes(), 3);
 }

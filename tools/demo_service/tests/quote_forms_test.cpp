@@ -42,7 +42,7 @@ TEST(QuoteForms, TheAnswersCarryTheirPeculiarity) {
     const char* lacks;
   };
   const Case cases[] = {
-      {QuoteForm::Regular, "\"TURNOVER\":\"1234567\"", "Connection refused"},
+      {QuoteForm::Regular, "\"TURNOVER\": \"1234567\"", "Connection refused"},
       {QuoteForm::Numbers, "\"NONIMAL\":61.250", "\"NONIMAL\":\""},
       {QuoteForm::Blanks, "\"TURNOVER\":\"1 234 567\"", "\"TURNOVER\":\"1234567\""},
       {QuoteForm::SeveralStocks, "\"INDEX\":{\"CHG\":\"+0.01\"}", "Connection refused"},
