@@ -35,7 +35,7 @@ void WatchScreensTest::SetUp() {
   service_->ClearFaults();
   service_->ClearLog();
   BuildFurniture();
-  for (const char* name : {"Search", "SearchIcon", "TopBar3"}) CreateSpriteActor(name, 7.5f, 9.5f, 2, 0.5f, "", {0, 0, 0, 0}, 0);
+  for (const char* name : {"Search", "SearchIcon"}) CreateSpriteActor(name, 7.5f, 9.5f, 2, 0.5f, "", {0, 0, 0, 0}, 0);
   const auto& stocks = Market()->Groups().at(0).dataSets.at(0).stocks;
   std::vector<orbit_test::StockSpec> specs;
   for (int i = 0; i < kStocks; ++i) {
