@@ -162,6 +162,13 @@ TEST_F(WatchList, TheWatchPageOpensOnlyForAChosenEntry) {
   EXPECT_TRUE(app->OpenWatchPage());
   CGameStateManager& screens = CGameStateManager::GetInstance();
   EXPECT_TRUE(screens.HasQueuedActions());
+  // The page itself is tested with the screens; an inert screen stands in here.
+  struct InertScreen : IGameState {
+    void Update(float) override {}
+    void Enter() override {}
+    void Exit() override {}
+  };
+  GameStateRegistry().Register(E_WATCH_PAGE_STATE, [] { return std::make_shared<InertScreen>(); });
   screens.AddGameState(E_WATCH_PAGE_STATE);
   screens.ProcessActions(0);
   EXPECT_EQ(screens.GetCurrentState(), screens.FindRegistered(E_WATCH_PAGE_STATE));

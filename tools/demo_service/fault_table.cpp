@@ -29,6 +29,13 @@ constexpr ModeName kModeNames[] = {
     {FaultMode::BadTime, "bad-time"},
     {FaultMode::EmptyLink, "empty-link"},
     {FaultMode::Document, "document"},
+    {FaultMode::QuoteNumbers, "quote-numbers"},
+    {FaultMode::QuoteBlanks, "quote-blanks"},
+    {FaultMode::QuoteSeveralStocks, "quote-several"},
+    {FaultMode::QuoteNoTime, "quote-no-time"},
+    {FaultMode::QuoteMissingField, "quote-missing-field"},
+    {FaultMode::QuoteProxyText, "quote-proxy-text"},
+    {FaultMode::QuoteInvalidJson, "quote-invalid-json"},
 };
 
 constexpr char kVersionPath[] = "tmpjson/getWindowVersion.json";
@@ -38,6 +45,7 @@ constexpr char kTocPath[] = "data/toc_win_e.json";
 constexpr char kFeedFolder[] = "tmpjson/";
 constexpr char kCommentaryPath[] = "tmpjson/getCommentary.json";
 constexpr char kWatchBannerPath[] = "tmpjson/getWatchBanner.json";
+constexpr char kQuotePath[] = "service/StockQuote";
 constexpr std::size_t kMiB = 1024 * 1024;
 
 bool IsPrefixPattern(const std::string& pattern) { return !pattern.empty() && pattern.back() == '*'; }
@@ -116,6 +124,15 @@ std::string FaultTable::Set(const std::string& pattern, const Fault& fault) {
       break;
     case FaultMode::BadTime:
       if (pattern != kCommentaryPath) return std::string("bad-time applies to ") + kCommentaryPath + " only";
+      break;
+    case FaultMode::QuoteNumbers:
+    case FaultMode::QuoteBlanks:
+    case FaultMode::QuoteSeveralStocks:
+    case FaultMode::QuoteNoTime:
+    case FaultMode::QuoteMissingField:
+    case FaultMode::QuoteProxyText:
+    case FaultMode::QuoteInvalidJson:
+      if (pattern != kQuotePath) return std::string(FaultModeName(fault.mode)) + " applies to " + kQuotePath + " only";
       break;
     case FaultMode::EmptyLink:
       if (pattern != kWatchBannerPath) return std::string("empty-link applies to ") + kWatchBannerPath + " only";

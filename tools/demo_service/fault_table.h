@@ -28,6 +28,14 @@ enum class FaultMode {
   BadTime,                 // a commentary whose "last_update" holds the date alone
   EmptyLink,               // a watch banner whose links are empty
   Document,                // 200 with the bytes of a file chosen with the command (file=PATH)
+  // The quote answer in another form (quote_forms.h); service/StockQuote only.
+  QuoteNumbers,
+  QuoteBlanks,
+  QuoteSeveralStocks,
+  QuoteNoTime,
+  QuoteMissingField,
+  QuoteProxyText,
+  QuoteInvalidJson,
 };
 
 // Mode names as the control address takes them, such as "404" or "cut".

@@ -70,7 +70,7 @@ Answer ServiceRouter::Route(const std::string& path, const QueryParams& query, c
 
   if (path == "tmpjson/getWindowVersion.json") return MakeAnswer(200, kJson, VersionRecord(variant.version, m_PublicBase));
   if (path == "data/toc_win_e.json") return MakeAnswer(200, kJson, TableOfContents(m_Market));
-  if (path == "service/StockQuote") return Quote(query);
+  if (path == "service/StockQuote") return Quote(query, variant.quoteForm);
   if (path == "proxy/StockChart.jsp") return Chart(query);
   const FeedForm form = variant.feedForm;
   if (path == "tmpjson/getAdBox.json") return MakeAnswer(200, kJson, AdBoxAnswer(form));
@@ -107,8 +107,8 @@ Answer ServiceRouter::DataSet(const std::string& path, bool plain) {
   return plain ? Answer{200, kJson, bodies->plainJson} : Answer{200, kBinary, bodies->encrypted};
 }
 
-Answer ServiceRouter::Quote(const QueryParams& query) const {
-  return MakeAnswer(200, kJson, QuoteAnswer(m_Market.FindStock(Param(query, "code"))));
+Answer ServiceRouter::Quote(const QueryParams& query, QuoteForm form) const {
+  return MakeAnswer(200, kJson, QuoteFormAnswer(form, m_Market.FindStock(Param(query, "code"))));
 }
 
 Answer ServiceRouter::Chart(const QueryParams& query) const {

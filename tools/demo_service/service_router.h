@@ -9,6 +9,7 @@
 #include "tools/demo_service/dataset_store.h"
 #include "tools/demo_service/feed_documents.h"
 #include "tools/demo_service/picture_catalogue.h"
+#include "tools/demo_service/quote_forms.h"
 #include "tools/demo_service/sample_market.h"
 #include "tools/demo_service/service_config.h"
 #include "tools/demo_service/token_registry.h"
@@ -30,6 +31,7 @@ struct AnswerVariant {
   VersionOffer version = VersionOffer::Current;
   bool refuseLogon = false;
   FeedForm feedForm = FeedForm::Regular;
+  QuoteForm quoteForm = QuoteForm::Regular;
 };
 
 using QueryParams = std::multimap<std::string, std::string>;
@@ -49,7 +51,7 @@ class ServiceRouter {
   Answer Logon(const QueryParams& query, bool refuse);
   std::optional<Answer> RejectToken(const QueryParams& query) const;
   Answer DataSet(const std::string& path, bool plain);
-  Answer Quote(const QueryParams& query) const;
+  Answer Quote(const QueryParams& query, QuoteForm form) const;
   Answer Chart(const QueryParams& query) const;
   Answer Picture(const std::string& path);
   Answer PublicPage(const std::string& path) const;

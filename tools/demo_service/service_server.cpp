@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "tools/demo_service/asset_paths.h"
+#include "tools/demo_service/quote_forms.h"
 #include "tools/demo_service/seeded_random.h"
 
 namespace demo_service {
@@ -44,6 +45,7 @@ AnswerVariant VariantOf(const std::optional<Fault>& fault) {
   if (fault->mode == FaultMode::EmptyLink) variant.feedForm = FeedForm::EmptyLink;
   if (fault->mode == FaultMode::OfferUpdate) variant.version = VersionOffer::OfferUpdate;
   if (fault->mode == FaultMode::ForceUpdate) variant.version = VersionOffer::ForceUpdate;
+  if (const auto form = QuoteFormOf(fault->mode)) variant.quoteForm = *form;
   return variant;
 }
 

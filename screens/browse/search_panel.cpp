@@ -1,0 +1,455 @@
+#include "screens/browse/search_panel.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/game_state_manager.h"
+#include "engine/geometry_component.h"
+#include "engine/input.h"
+#include "engine/mesh_component.h"
+#include "engine/message_ids.h"
+#include "engine/transform_component.h"
+#include "orbitapp/planet_component.h"
+#include "platform/clipboard.h"
+#include "platform/clock.h"
+#include "platform/unicode.h"
+#include "screens/browse/watch_page_rows.h"
+#include "webservice/constants.h"
+
+namespace {
+
+using namespace Constants;
+
+constexpr size_t kMaxQueryLength = 20;
+constexpr char16_t kCaret = u'|';
+constexpr double kCaretBlinkMs = 500;
+constexpr float kRowStep = 0.75f;
+constexpr float kRowOffset = 0.11f;
+constexpr float kArrowW = 0.577f, kArrowH = 0.52468f;
+constexpr AtlasRect kUpArrow = {1930, 387, 1952, 407}, kUpArrowPressed = {1901, 387, 1923, 407};
+constexpr AtlasRect kDownArrow = {1930, 27, 1952, 47}, kDownArrowPressed = {1901, 27, 1923, 47};
+constexpr char kRowPrefix[] = "SearchSelection";
+// The panel in window pixels: a press outside it closes the screen.
+constexpr int kPanelLeft = 774, kPanelTop = 102, kPanelBottom = 410;
+
+const LocalizedMessage kStockFiltered = {
+    {TXT_STOCK_FILTERED_EN_1, TXT_STOCK_FILTERED_EN_2},
+    {TXT_STOCK_FILTERED_TC_1, TXT_STOCK_FILTERED_TC_2},
+    {TXT_STOCK_FILTERED_SC_1, TXT_STOCK_FILTERED_SC_2},
+};
+const LocalizedMessage kStockNotFound = {
+    {TXT_STOCK_NOT_FOUND_EN, u""}, {TXT_STOCK_NOT_FOUND_TC, u""}, {TXT_STOCK_NOT_FOUND_SC, u""}};
+
+bool IsCSpace(char16_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::u16string LowerCased(std::u16string text) {
+  for (char16_t& c : text) {
+    if (c < 0x80) c = static_cast<char16_t>(std::tolower(c));
+  }
+  return text;
+}
+
+const char* const kPanelActors[] = {"SearchBox", "SearchCover", "Scroller", "ScrollUpArrow", "ScrollDownArrow",
+                                    "ScrollBg"};
+const char* const kScrollActors[] = {"Scroller", "ScrollBg", "ScrollUpArrow", "ScrollDownArrow"};
+
+PlanetPtr PlanetOf(const ActorPtr& actor) { return actor->GetComponentAs<CPlanetComponent>(COMPONENT_PLANET); }
+
+}  // namespace
+
+void CSearchPanel::Enter() {
+  BeginVisit();
+  FindActor("SearchIcon")->DisableAllComponents();
+  m_Query.clear();
+  m_QueryWithCaret = std::u16string(1, kCaret);
+  m_Hits.clear();
+  m_CaretTime = 0;
+  m_IgnoreNextRelease = true;
+  m_RowPressed = false;
+  m_HighlightRow = 0;
+  m_FirstVisibleHit = 0;
+  m_LastHitY = 0;
+  m_ScrollUpHeld = m_ScrollDownHeld = false;
+  m_ListShown = false;
+  BuildActors();
+  HideResultList();
+}
+
+void CSearchPanel::BuildActors() {
+  CSarvane& app = App();
+  const WindowExtent e = MeasureWindowExtent();
+  m_ListTop = 0.67f * e.Y;
+  for (size_t i = 0; i < kRows; ++i) m_RowY[i] = m_ListTop + kRowOffset - kRowStep * static_cast<float>(i);
+  m_ScrollerTop = m_RowY[0] - 1.25f;
+  m_ScrollerBottom = m_RowY[kRows - 1] + 1.5f;
+  m_ThumbX = m_Style.thumb_x * e.X;
+  const float bar_x = 0.97f * e.X;
+
+  const auto make = [&](const SpriteSpec& spec) {
+    const ActorPtr actor = CreateSpriteFromSpec(app, spec, e);
+    Adopt(actor);
+    return actor;
+  };
+  make({"SearchBox", OfX(0.75f), OfY(0.4f), 6.6543f, 9.6088f, "Sheet.png", {1765, 1636, 2015, 1997}, 2, 0});
+  for (size_t i = 0; i < kRows; ++i) {
+    const std::string row = kRowPrefix + std::to_string(i);
+    make({row.c_str(), OfX(0.75f), World(m_RowY[i]), m_Style.row_width, 0.5f, "", {0, 0, 0, 0}, 2,
+          SPRITE_SELECTABLE | SPRITE_BOX | SPRITE_UNDRAWN});
+    if (i + 1 < kRows) CreateSeparator(i, m_ListTop - kRowStep * static_cast<float>(i) - m_Style.separator_drop);
+  }
+  make({"HighLightBox", OfX(0.75f), World(m_ListTop + 0.045f), m_Style.highlight_width, 0.84f, "Sheet.png",
+        {1767, 1551, 1997, 1569}, 2, SPRITE_UNDRAWN});
+  make({"SearchCover", OfX(0.75f), OfY(0.4f), 6.6543f, 9.6088f, "Sheet.png", {1765, 1136, 2015, 1497}, 2, 0});
+  const float bg_d = std::hypot(20.0f, 338.0f);
+  make({"ScrollBg", World(bar_x), World((m_ScrollerTop + m_ScrollerBottom) / 2 - 0.25f), 8 * 20 / bg_d,
+        7.5f * 338 / bg_d, "Sheet2.png", {1932, 48, 1952, 386}, 3, 0});
+  const float thumb_d = std::hypot(7.0f, 142.0f);
+  make({"Scroller", World(m_ThumbX), World(m_ScrollerTop), 3 * 7 / thumb_d, 3 * 142 / thumb_d, "Sheet.png",
+        {1313, 989, 1320, 1131}, 2, 0});
+  make({"ScrollUpArrow", World(bar_x), World(m_RowY[0]), kArrowW, kArrowH, "Sheet2.png", kUpArrow, 3,
+        SPRITE_SELECTABLE | SPRITE_BOX});
+  make({"ScrollDownArrow", World(bar_x), World(m_RowY[kRows - 1] - 0.25f), kArrowW, kArrowH, "Sheet2.png",
+        kDownArrow, 3, SPRITE_SELECTABLE | SPRITE_BOX});
+}
+
+void CSearchPanel::CreateSeparator(size_t row, float y) {
+  const auto actor = std::make_shared<CActor>("SearchSeparator" + std::to_string(row));
+  actor->Initialize();
+  actor->OnCreate();
+  const auto& mesh = actor->GetMesh();
+  mesh->AddLine("Default");
+  mesh->SetSubMeshColour(200, 200, 200, 255, "Default");
+  mesh->SetLinePoints("Default", {7, y}, {13, y});
+  const auto line = std::static_pointer_cast<CGeometryComponent>(actor->CreateComponent(COMPONENT_GEOMETRY));
+  line->m_Primitive = PRIM_LINES;
+  line->m_Flags = GEOMETRY_VERTEX_COLOURS;
+  line->Set2D();
+  Adopt(actor);
+}
+
+void CSearchPanel::Exit() {
+  FindActor("SearchIcon")->EnableAllComponents();
+  DestroyOwnSprites();
+}
+
+void CSearchPanel::ShowResultList() {
+  m_ListShown = true;
+  for (size_t i = 0; i < kRows; ++i) {
+    const ActorPtr row = FindActor(kRowPrefix + std::to_string(i));
+    row->EnableAllComponents();
+    row->DisableComponent(COMPONENT_GEOMETRY);
+  }
+  for (size_t i = 0; i + 1 < kRows; ++i) FindActor("SearchSeparator" + std::to_string(i))->EnableAllComponents();
+  for (const char* actor : kPanelActors) FindActor(actor)->EnableAllComponents();
+}
+
+void CSearchPanel::HideResultList() {
+  m_ListShown = false;
+  for (size_t i = 0; i < kRows; ++i) FindActor(kRowPrefix + std::to_string(i))->DisableAllComponents();
+  for (size_t i = 0; i + 1 < kRows; ++i) FindActor("SearchSeparator" + std::to_string(i))->DisableAllComponents();
+  for (const char* actor : kPanelActors) FindActor(actor)->DisableAllComponents();
+}
+
+void CSearchPanel::HandleMessage(MessagePtr message) {
+  if (m_Style.arrows_reset_on_every_message) ResetArrows();
+  switch (message->id) {
+    case E_KEY_DOWN:
+      OnKeyDown(*ReadParameter<CIntParameter>(*message, "Invalid Param"));
+      break;
+    case E_KEY_HELD:
+      m_CtrlDown = *ReadParameter<CIntParameter>(*message, "Invalid Param") == 17;
+      break;
+    case E_MOUSE_LB_CLICK:
+      OnPress();
+      break;
+    case E_ACTOR_SELECTED:
+      ReadParameter<CVec2fParameter>(*message, "Invalid Param");
+      OnActorSelected(message->sender->GetName());
+      break;
+    case E_MOUSE_LB_HELD:
+      if (m_ScrollUpHeld) {
+        ScrollUp();
+      } else if (m_ScrollDownHeld) {
+        ScrollDown();
+      }
+      break;
+    case E_MOUSE_WHEEL_FORWARD:
+      ScrollUp();
+      break;
+    case E_MOUSE_WHEEL_BACK:
+      ScrollDown();
+      break;
+    case E_MOUSE_LB_RELEASE:
+      OnRelease();
+      break;
+    default:
+      break;
+  }
+}
+
+void CSearchPanel::OnKeyDown(int code) {
+  if (code >= 96 && code <= 105) code -= 48;  // the numeric keypad's digits
+  if (!m_CtrlDown && code < 256 && (std::isalnum(code) || code == 32)) {
+    AppendCharacter(code);
+    return;
+  }
+  if (code == 38) ScrollUp();
+  if (code == 40) ScrollDown();
+  if (code == 8) EraseLastCharacter();
+  if (code == 13) ChooseHighlighted();
+  if (m_CtrlDown && (code == 86 || code == 118)) Paste();
+}
+
+void CSearchPanel::AppendCharacter(int code) {
+  m_IgnoreNextRelease = false;
+  if (m_Query.size() >= kMaxQueryLength) return;
+  m_Query.push_back(static_cast<char16_t>(code));
+  m_Query = LowerCased(m_Query);
+  RefreshHits(true);
+}
+
+void CSearchPanel::Paste() {
+  m_CtrlDown = false;
+  const std::optional<std::u16string> text = platform::ClipboardText();
+  if (!text) return;
+  if (m_Style.paste_always_takes_release) m_IgnoreNextRelease = false;
+  size_t first = 0, last = text->size();
+  while (first < last && IsCSpace((*text)[first])) ++first;
+  while (last > first && IsCSpace((*text)[last - 1])) --last;
+  m_Query = LowerCased(text->substr(first, std::min(last - first, kMaxQueryLength)));
+  if (m_Query.empty()) {
+    EraseLastCharacter();
+    return;
+  }
+  RefreshHits(true);
+  if (!m_Hits.empty()) m_IgnoreNextRelease = false;
+}
+
+void CSearchPanel::EraseLastCharacter() {
+  if (!m_Query.empty()) m_Query.pop_back();
+  m_QueryWithCaret = m_Query + kCaret;
+  if (!m_Query.empty()) {
+    RefreshHits(false);
+    return;
+  }
+  if (m_ListShown) HideResultList();
+  m_Hits.clear();
+  FindActor("HighLightBox")->DisableComponent(COMPONENT_GEOMETRY);
+}
+
+void CSearchPanel::RefreshHits(bool show_list) {
+  if (show_list) {
+    m_QueryWithCaret = m_Query + kCaret;
+    if (!m_ListShown) ShowResultList();
+  }
+  m_FirstVisibleHit = 0;
+  const std::list<ActorPtr> hits = App().SearchStocks(m_Query);
+  m_Hits.assign(hits.begin(), hits.end());
+  for (const char* actor : kScrollActors) FindActor(actor)->DisableAllComponents();
+  m_LastHitY = 0;
+  const ActorPtr highlight = FindActor("HighLightBox");
+  if (m_Hits.empty()) {
+    highlight->DisableComponent(COMPONENT_GEOMETRY);
+    return;
+  }
+  m_Highlighted = m_Hits.front();
+  highlight->EnableComponent(COMPONENT_GEOMETRY);
+  if (m_Hits.size() > kRows) {
+    for (const char* actor : kScrollActors) FindActor(actor)->EnableAllComponents();
+    RefreshScroller();
+    m_LastHitY = m_ListTop - static_cast<float>(m_Hits.size() - 1) * kRowStep + kRowOffset;
+  }
+  const auto& transform = highlight->GetTransform();
+  transform->SetPosition(transform->GetX(), m_RowY[0], 0);
+  m_HighlightRow = 0;
+}
+
+void CSearchPanel::RefreshScroller() {
+  const auto& transform = FindActor("Scroller")->GetTransform();
+  transform->SetPosition(transform->GetX(), transform->GetY(), 0);
+}
+
+void CSearchPanel::OnPress() {
+  const CInput& input = CInput::GetInstance();
+  const int x = input.GetCursorX(), y = input.GetCursorY();
+  if (m_Style.print_press) std::printf("%d, %d\n", x, y);
+  if (x >= kPanelLeft && y >= kPanelTop && y <= kPanelBottom) return;
+  m_QueryWithCaret.clear();
+  std::printf("Popped\n");
+  QueueClose();
+}
+
+void CSearchPanel::OnActorSelected(const std::string& name) {
+  m_PressedRowName.clear();
+  m_RowPressed = false;
+  m_ScrollUpHeld = m_ScrollDownHeld = false;
+  if (name == "Search") {
+    m_QueryWithCaret = m_Query + kCaret;
+  } else if (name == "ScrollUpArrow") {
+    m_ScrollUpHeld = true;
+    ScrollUp();
+  } else if (name == "ScrollDownArrow") {
+    m_ScrollDownHeld = true;
+    ScrollDown();
+  } else if (name.find(kRowPrefix) != std::string::npos) {
+    m_RowPressed = true;
+    m_PressedRowName = name;
+  } else {
+    OnOtherActor(name);
+  }
+}
+
+void CSearchPanel::OnRelease() {
+  ResetArrows();
+  if (m_RowPressed && !m_PressedRowName.empty()) {
+    const size_t row = std::strtoul(m_PressedRowName.c_str() + sizeof kRowPrefix - 1, nullptr, 10);
+    const size_t hit = row + static_cast<size_t>(m_FirstVisibleHit);
+    if (row < kRows && hit < m_Hits.size()) ChooseHit(m_Hits[hit]);
+  }
+  if (m_ScrollUpHeld || m_ScrollDownHeld) return;
+  if (m_IgnoreNextRelease) {
+    m_IgnoreNextRelease = false;
+    return;
+  }
+  std::printf("%s", m_Style.release_close_line);
+  m_QueryWithCaret.clear();
+  QueueClose();
+}
+
+void CSearchPanel::ChooseHighlighted() {
+  if (m_Hits.empty()) {
+    App().m_MessageLine2.clear();
+    App().ShowMessage(kStockNotFound);
+  } else {
+    ChooseHit(m_Highlighted);
+  }
+  m_QueryWithCaret.clear();
+  QueueClose();
+}
+
+void CSearchPanel::ChooseHit(const ActorPtr& hit) {
+  CSarvane& app = App();
+  if (!hit->IsComponentEnabled(COMPONENT_GEOMETRY)) {
+    app.ShowMessage(kStockFiltered);
+    return;
+  }
+  if (app.m_SelectedPlanet) app.m_SelectedPlanet->GetMesh()->HideSubMesh("ARing");
+  app.m_PickCandidates = {hit};
+  app.m_PickPending = 1;
+  OnHitChosen(hit);
+}
+
+void CSearchPanel::QueueClose() {
+  if (m_PopQueued) return;
+  m_PopQueued = 1;
+  CGameStateManager::GetInstance().QueuePopState();
+}
+
+void CSearchPanel::ResetArrows() {
+  SetAtlasRect(kUpArrow, "Sheet2.png", 3, FindActor("ScrollUpArrow"));
+  SetAtlasRect(kDownArrow, "Sheet2.png", 3, FindActor("ScrollDownArrow"));
+}
+
+void CSearchPanel::SetHighlight(size_t hit) {
+  if (hit >= m_Hits.size()) return;
+  m_Highlighted = m_Hits[hit];
+  if (m_Style.print_highlighted_name) {
+    std::printf("%s\n", platform::Utf16ToUtf8(PlanetOf(m_Highlighted)->m_EnglishName).c_str());
+  }
+}
+
+void CSearchPanel::ScrollUp() {
+  SetAtlasRect(kUpArrowPressed, "Sheet2.png", 3, FindActor("ScrollUpArrow"));
+  int& r = m_HighlightRow;
+  int& f = m_FirstVisibleHit;
+  if (r > 0 && r < static_cast<int>(kRows) && f == 0) {
+    --r;
+    const auto& bar = FindActor("HighLightBox")->GetTransform();
+    bar->SetPosition(bar->GetX(), m_RowY[static_cast<size_t>(r)], 0);
+    SetHighlight(static_cast<size_t>(r));
+    if (m_Style.row_step_keeps_thumb && static_cast<size_t>(r) < m_Hits.size()) return;
+  } else if (f > 0) {
+    --f;
+    SetHighlight(static_cast<size_t>(f) + kRows - 1);
+  }
+  PlaceThumb();
+}
+
+void CSearchPanel::ScrollDown() {
+  SetAtlasRect(kDownArrowPressed, "Sheet2.png", 3, FindActor("ScrollDownArrow"));
+  int& r = m_HighlightRow;
+  int& f = m_FirstVisibleHit;
+  const int n = static_cast<int>(m_Hits.size());
+  if (r < static_cast<int>(kRows) - 1 && r < n - 1) {
+    ++r;
+    const auto& bar = FindActor("HighLightBox")->GetTransform();
+    bar->SetPosition(bar->GetX(), m_RowY[static_cast<size_t>(r)], 0);
+    SetHighlight(static_cast<size_t>(r));
+    if (m_Style.row_step_keeps_thumb) return;
+  } else if (r == static_cast<int>(kRows) - 1 && n > static_cast<int>(kRows)) {
+    if (f + static_cast<int>(kRows) - 1 < n - 1) ++f;
+    SetHighlight(static_cast<size_t>(f) + kRows - 1);
+  }
+  PlaceThumb();
+}
+
+void CSearchPanel::PlaceThumb() {
+  // The hit count less one is taken as an unsigned 32-bit number, as the
+  // scroll bar always took it (with no hit the thumb goes to its lowest place).
+  const uint32_t last = static_cast<uint32_t>(m_Hits.size()) - 1u;
+  const float v = static_cast<float>(m_FirstVisibleHit) + m_ListTop - static_cast<float>(last) * kRowStep + kRowOffset;
+  float y = m_ScrollerTop + (v - m_LastHitY) * (m_ScrollerBottom - m_ScrollerTop) / (m_ScrollerBottom - m_LastHitY);
+  if (y < 1.0f) y = 1.0f;
+  FindActor("Scroller")->GetTransform()->SetPosition(m_ThumbX, y, 0);
+  std::printf("scroll: %f, inVal: %f\n", y, v);
+}
+
+std::vector<OverlayText> CSearchPanel::QueryTexts() {
+  const CSarvane& app = App();
+  std::vector<OverlayText> texts;
+  int font;
+  if (app.m_SearchMode == SEARCH_BY_ENGLISH_NAME || app.m_SearchMode == SEARCH_BY_CODE) {
+    font = 2;
+  } else if (app.m_SearchMode == SEARCH_BY_CHINESE_NAME) {
+    font = 12;
+  } else {
+    return texts;
+  }
+  const Point2 search = ActorPosition("Search");
+  const float x = search.x - 2.0f, y = search.y - 0.125f;
+  if (!m_Query.empty()) texts.push_back({m_Query, x, y, false, kBlack, font});
+  // The caret is left out on one frame each time 500 ms have passed.
+  const double now = static_cast<double>(platform::MonotonicMilliseconds());
+  if (now - m_CaretTime >= kCaretBlinkMs) {
+    m_CaretTime = now;
+  } else {
+    texts.push_back({m_QueryWithCaret, x, y, false, kBlack, font});
+  }
+  return texts;
+}
+
+std::vector<OverlayText> CSearchPanel::HitRowTexts(bool traditional_in_chinese) const {
+  const CSarvane& app = App();
+  std::vector<OverlayText> texts;
+  const Point2 search = ActorPosition("Search");
+  const size_t first = static_cast<size_t>(m_FirstVisibleHit);
+  for (size_t p = first; p < m_Hits.size() && p < first + kRows; ++p) {
+    const PlanetPtr planet = PlanetOf(m_Hits[p]);
+    const float y = search.y - 2.915f - kRowStep * static_cast<float>(p - first);
+    const float x = search.x - 3.3f;
+    if (app.m_SearchMode == SEARCH_BY_ENGLISH_NAME) {
+      texts.push_back({planet->m_EnglishName, x, y, false, kBlack, 5});
+    } else if (app.m_SearchMode == SEARCH_BY_CODE) {
+      const auto code = planet->m_Attributes.find(app.m_SearchAttribute);
+      texts.push_back({code == planet->m_Attributes.end() ? u"" : code->second, x, y, false, kBlack, 5});
+    } else if (app.m_SearchMode == SEARCH_BY_CHINESE_NAME) {
+      const bool traditional = traditional_in_chinese && app.m_Language != LANGUAGE_ENGLISH &&
+                               app.m_Language != LANGUAGE_CHINESE_S;
+      texts.push_back(traditional ? OverlayText{planet->m_TraditionalName, x, y, false, kBlack, 15}
+                                  : OverlayText{planet->m_SimplifiedName, x, y, false, kBlack, 25});
+    }
+  }
+  return texts;
+}

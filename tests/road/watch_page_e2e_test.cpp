@@ -1,0 +1,149 @@
+// The watch page end to end: "More Details" on a chosen watched stock, its
+// one quote and chart request after a drawn waiting frame, the error boxes,
+// and deleting a watched stock with its confirmation, on the real program
+// against the demo service.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "tests/road/road_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kCommentary[] = "tmpjson/getCommentary.json";
+constexpr char kQuote[] = "service/StockQuote";
+constexpr char kChart[] = "proxy/StockChart.jsp";
+
+// Window pixels of the actors (38.4 pixels a world unit, the window's centre at world (0, 0)).
+constexpr int kWatchRowX = 870, kWatchRow0Y = 561;
+constexpr int kDeleteX = 993, kDelete0Y = 561;
+constexpr int kMoreDetailsX = 911, kMoreDetailsY = 676;
+constexpr int kDoneX = 38, kDoneY = 19;
+constexpr int kErrorOkX = 516, kErrorOkY = 430;
+constexpr int kDeleteOkX = 454, kDeleteCancelX = 570, kDeleteButtonsY = 403;
+// The page's waiting box in the middle of the window.
+constexpr int kWaitBoxX = 440, kWaitBoxY = 360, kWaitBoxW = 144, kWaitBoxH = 48;
+
+void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+class WatchPageRoad : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(road.started()); }
+
+  void StartWatching(const std::vector<std::u16string>& codes) {
+    std::ofstream(road.Folder() / "Config.txt", std::ios::binary) << ConfigWithWatchList(codes);
+    road.Start();
+    ASSERT_TRUE(road.WaitForRequest(kCommentary)) << road.Process().Stderr();
+    Pause(2);
+  }
+  void OpenOnFirstRow() {
+    RoadProgram::Click(kWatchRowX, kWatchRow0Y);
+    Pause(0.3);
+    RoadProgram::Click(kMoreDetailsX, kMoreDetailsY);
+  }
+  int Quotes() { return road.Service().CountRequests(kQuote); }
+  int Charts() { return road.Service().CountRequests(kChart); }
+  fs::path Shot(const std::string& name) const { return road.Folder() / (name + ".png"); }
+  double WaitBox(const std::string& name) {
+    road.Screenshot(Shot(name));
+    return Measure(Shot(name), kWaitBoxX, kWaitBoxY, kWaitBoxW, kWaitBoxH, "mean");
+  }
+
+  RoadProgram road;
+};
+
+TEST_F(WatchPageRoad, MoreDetailsFetchesTheChosenStockOnceAfterAWaitingFrameAndAgainOnTheNextVisit) {
+  StartWatching({u"00005", u"00006"});
+  // The quote answer is held back, so the frame on the window is the waiting one.
+  ASSERT_TRUE(road.Service().SetFault(kQuote, "delay", "&seconds=3&times=1"));
+  OpenOnFirstRow();
+  Pause(1.5);
+  const double waiting = WaitBox("waiting");
+  ASSERT_TRUE(road.WaitForRequest(kChart, 30)) << road.Process().Stderr();
+  Pause(1);
+  const double fetched = WaitBox("fetched");
+  EXPECT_GT(std::abs(waiting - fetched), 0.02) << "the waiting box is gone after the fetch";
+  EXPECT_EQ(Quotes(), 1);
+  EXPECT_EQ(Charts(), 1);
+  const std::string log = road.Service().Log();
+  EXPECT_NE(log.find("code=00005"), std::string::npos) << log;
+  EXPECT_EQ(log.find("code=00006"), std::string::npos) << log;
+
+  RoadProgram::Click(kDoneX, kDoneY);
+  Pause(0.5);
+  RoadProgram::Click(kMoreDetailsX, kMoreDetailsY);
+  Pause(2);
+  EXPECT_EQ(Quotes(), 2) << "Done went back and the next visit fetched again";
+  EXPECT_EQ(Charts(), 2);
+  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+}
+
+TEST_F(WatchPageRoad, MoreDetailsWithoutAChosenRowAsksForOneAndSendsNothing) {
+  StartWatching({u"00005"});
+  road.Screenshot(Shot("before"));
+  RoadProgram::Click(kMoreDetailsX, kMoreDetailsY);
+  Pause(1.5);
+  road.Screenshot(Shot("select-first"));
+  EXPECT_EQ(Quotes(), 0);
+  EXPECT_LT(Measure(Shot("select-first"), 412, 350, 200, 40, "mean"),
+            Measure(Shot("before"), 412, 350, 200, 40, "mean") - 0.05)
+      << "the message box over the scene";
+  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+}
+
+TEST_F(WatchPageRoad, AQuoteWithoutAFieldHoldsDoneUntilTheErrorBoxIsClosed) {
+  StartWatching({u"00005"});
+  ASSERT_TRUE(road.Service().SetFault(kQuote, "quote-missing-field"));
+  OpenOnFirstRow();
+  ASSERT_TRUE(road.WaitForRequest(kChart, 30)) << road.Process().Stderr();
+  Pause(0.5);
+  RoadProgram::Click(kDoneX, kDoneY);
+  Pause(0.5);
+  RoadProgram::Click(kMoreDetailsX, kMoreDetailsY);
+  Pause(1);
+  EXPECT_EQ(Quotes(), 1) << "still on the page: Done did nothing";
+
+  RoadProgram::Click(kErrorOkX, kErrorOkY);
+  Pause(0.3);
+  RoadProgram::Click(kDoneX, kDoneY);
+  Pause(0.5);
+  RoadProgram::Click(kMoreDetailsX, kMoreDetailsY);
+  Pause(2);
+  EXPECT_EQ(Quotes(), 2) << "after OK, Done went back";
+  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+}
+
+TEST_F(WatchPageRoad, AnAnswerThatIsNoJsonGivesConnectionErrorAndNoChartRequest) {
+  StartWatching({u"00005"});
+  ASSERT_TRUE(road.Service().SetFault(kQuote, "quote-invalid-json"));
+  OpenOnFirstRow();
+  ASSERT_TRUE(road.WaitForRequest(kQuote, 30)) << road.Process().Stderr();
+  Pause(1.5);
+  EXPECT_EQ(Charts(), 0);
+  road.Screenshot(Shot("connection-error"));
+  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+}
+
+TEST_F(WatchPageRoad, DeletingTheFirstOfThreeAsksFirstAndConfigKeepsTheOtherTwo) {
+  StartWatching({u"00005", u"00006", u"00007"});
+  RoadProgram::Click(kDeleteX, kDelete0Y);
+  Pause(0.5);
+  RoadProgram::Click(kDeleteCancelX, kDeleteButtonsY);
+  Pause(0.5);
+  RoadProgram::Click(kDeleteX, kDelete0Y);
+  Pause(0.5);
+  RoadProgram::Click(kDeleteOkX, kDeleteButtonsY);
+  Pause(0.5);
+  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+  const std::string written = ReadBytes(road.Folder() / "Config.txt");
+  EXPECT_NE(written.find(WideBytes("Watch0 00006")), std::string::npos);
+  EXPECT_NE(written.find(WideBytes("Watch1 00007")), std::string::npos);
+  EXPECT_EQ(written.find(WideBytes("00005")), std::string::npos) << "Cancel kept it, OK removed it";
+}
+
+}  // namespace
