@@ -126,7 +126,7 @@ std::wstring Utf16ToWide(const std::u16string& utf16) {
   return out;
 }
 
-std::string NarrowLowBytes(const std::u16string& wide) {
+std::string NarrowLowBytes(std::u16string_view wide) {
   std::string out(wide.size(), '\0');
   for (size_t i = 0; i < wide.size(); ++i) out[i] = static_cast<char>(wide[i] & 0xFF);
   return out;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 // Conversions between the program's wide text (UTF-16 units in std::u16string)
 // and the encodings the outside world uses.
@@ -14,7 +15,7 @@ std::string Utf16ToUtf8(const std::u16string& utf16);
 // UTF-16 to UTF-32 wchar_t text for the font library; a lone surrogate becomes U+FFFD.
 std::wstring Utf16ToWide(const std::u16string& utf16);
 // Each unit cut to its low byte: the program's narrowing of wide text.
-std::string NarrowLowBytes(const std::u16string& wide);
+std::string NarrowLowBytes(std::u16string_view wide);
 // Whole little-endian UTF-16 units of the bytes from `offset` on, up to the
 // first zero unit; an odd last byte is dropped.
 std::u16string Utf16LeBytesToText(const std::string& bytes, size_t offset = 0);

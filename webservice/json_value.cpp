@@ -119,9 +119,11 @@ void JsonValueData::SetNull() {
   children_.reset();
 }
 
-std::u16string JsonValueData::AsString() {
+std::u16string JsonValueData::AsString() { return std::u16string(StringView()); }
+
+std::u16string_view JsonValueData::StringView() {
   Fetch();
-  return std::u16string(text_.View());
+  return text_.View();
 }
 
 // ---- JsonValue ----
@@ -153,6 +155,10 @@ std::u16string JsonValue::GetName() const { return node_->GetName(); }
 std::u16string JsonValue::GetComment() const { return std::u16string(node_->comment_.View()); }
 
 std::u16string JsonValue::AsString() const { return node_->AsString(); }
+
+std::u16string_view JsonValue::NameView() const { return node_->name_.View(); }
+
+std::u16string_view JsonValue::StringView() const { return node_->StringView(); }
 
 double JsonValue::AsFloat() const {
   JsonValueData& node = *node_;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "webservice/json_shared_text.h"
@@ -45,6 +46,10 @@ class JsonValue {
   // A string's unescaped contents, a number's text as written, "true"/"false",
   // "null" (or "" for an empty value), and "" for an array or object.
   std::u16string AsString() const;
+  // GetName and AsString without a copy, for readers that walk a large tree:
+  // views into the node, valid while the node lives.
+  std::u16string_view NameView() const;
+  std::u16string_view StringView() const;
   // The number (a string is read as a number first; a bool gives 0 or 1;
   // null, arrays and objects give 0), truncated toward zero and saturated.
   int AsInt() const;
@@ -91,6 +96,7 @@ class JsonValueData {
   void Fetch();
   std::u16string GetName() const { return std::u16string(name_.View()); }
   std::u16string AsString();
+  std::u16string_view StringView();
 
   // Used by the parser while it splits a node.
   void AppendChild(JsonValueData* child);

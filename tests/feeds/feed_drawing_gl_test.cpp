@@ -12,7 +12,7 @@
 #include "engine/scene_manager.h"
 #include "tests/engine_drawing/drawing_support.h"
 #include "tests/engine_drawing/gl_support.h"
-#include "tests/webservice/logged_on_service_test.h"
+#include "tests/webservice/logged_on_service.h"
 #include "webservice/feeds/ad_box_info.h"
 #include "webservice/feeds/commentary_banner.h"
 #include "webservice/feeds/feed_refresh.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/image_texture.h"
-#include "tests/webservice/logged_on_service_test.h"
+#include "tests/webservice/logged_on_service.h"
 #include "webservice/constants.h"
 #include "webservice/feeds/ad_box_info.h"
 #include "webservice/feeds/commentary_banner.h"

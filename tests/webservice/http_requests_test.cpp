@@ -10,7 +10,7 @@
 #include "platform/image_texture.h"
 #include "platform/unicode.h"
 #include "tests/webservice/fixed_answer_server.h"
-#include "tests/webservice/logged_on_service_test.h"
+#include "tests/webservice/logged_on_service.h"
 #include "tools/demo_service/content_cipher.h"
 #include "webservice/constants.h"
 #include "webservice/content_decryption.h"

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "tools/demo_service/served_document.h"
+
 namespace demo_service {
 namespace {
 
@@ -66,6 +68,10 @@ void ControlServer::SetFault(const httplib::Request& request, httplib::Response&
     const auto seconds = ParseCount(request.get_param_value("seconds"), 1, kMaxDelaySeconds);
     if (!seconds) return Refuse(response, "delay needs seconds=1..600");
     fault.seconds = static_cast<int>(*seconds);
+  }
+  if (fault.mode == FaultMode::Document) {
+    fault.document = ReadServedDocument(request.get_param_value("file"));
+    if (!fault.document) return Refuse(response, "document needs file=PATH of a readable file up to 128 MiB");
   }
   if (request.has_param("bytes")) {
     const auto bytes = ParseCount(request.get_param_value("bytes"), 1, kMaxOversizedBytes);

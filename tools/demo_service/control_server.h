@@ -7,7 +7,7 @@ namespace demo_service {
 
 // The control port, apart from the service's paths, through which tests switch
 // fault modes and read the request log (commands in README.md):
-//   GET /fault?path=P&mode=M[&seconds=N][&bytes=N][&times=N]
+//   GET /fault?path=P&mode=M[&seconds=N][&bytes=N][&times=N][&file=PATH]
 //   GET /clear[?path=P]    GET /faults    GET /log    GET /clear-log
 class ControlServer {
  public:

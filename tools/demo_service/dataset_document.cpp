@@ -126,6 +126,8 @@ void WriteStock(JsonWriter& writer, const StockRecord& stock) {
 
 }  // namespace
 
+void WriteDataSetProperties(JsonWriter& writer, const DataSetRecord& dataSet) { WriteProperties(writer, dataSet); }
+
 std::string DataSetDocument(const DataSetRecord& dataSet) {
   JsonWriter writer(JsonCharset::AsciiEscaped);
   writer.BeginObject();

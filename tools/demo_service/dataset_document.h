@@ -14,4 +14,8 @@ inline constexpr char kCodeAttribute[] = "code";
 // escapes, since the client keeps only the low byte of each decrypted unit.
 std::string DataSetDocument(const DataSetRecord& dataSet);
 
+class JsonWriter;
+// The member "properties" of a data set's document.
+void WriteDataSetProperties(JsonWriter& writer, const DataSetRecord& dataSet);
+
 }  // namespace demo_service

@@ -28,6 +28,7 @@ constexpr ModeName kModeNames[] = {
     {FaultMode::MissingLanguage, "missing-language"},
     {FaultMode::BadTime, "bad-time"},
     {FaultMode::EmptyLink, "empty-link"},
+    {FaultMode::Document, "document"},
 };
 
 constexpr char kVersionPath[] = "tmpjson/getWindowVersion.json";
@@ -75,6 +76,7 @@ bool ReplacesAnswer(FaultMode mode) {
     case FaultMode::ProxyConnectionRefused:
     case FaultMode::ProxyTryAgain:
     case FaultMode::Garbage:
+    case FaultMode::Document:
       return true;
     default:
       return false;

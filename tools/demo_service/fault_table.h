@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ enum class FaultMode {
   MissingLanguage,         // feed answers without their "schinese" members
   BadTime,                 // a commentary whose "last_update" holds the date alone
   EmptyLink,               // a watch banner whose links are empty
+  Document,                // 200 with the bytes of a file chosen with the command (file=PATH)
 };
 
 // Mode names as the control address takes them, such as "404" or "cut".
@@ -40,6 +42,7 @@ struct Fault {
   int seconds = 0;         // Delay
   std::size_t bytes = 0;   // Oversized: body size; 0 picks the client's cap plus 1 MiB
   int remaining = -1;      // requests it still applies to; -1 until cleared
+  std::shared_ptr<const std::string> document;  // Document: the bytes to send
 };
 
 // Body size of an oversized answer: the fault's own size, else 1 MiB beyond the

@@ -20,8 +20,8 @@ std::string GarbageBytes() {
   return bytes;
 }
 
-Answer FaultAnswer(FaultMode mode) {
-  switch (mode) {
+Answer FaultAnswer(const Fault& fault) {
+  switch (fault.mode) {
     case FaultMode::NotFound: return MakeAnswer(404, "text/html", HtmlPage("Not Found"));
     case FaultMode::ServerError: return MakeAnswer(500, "text/html", HtmlPage("Internal Server Error"));
     case FaultMode::ProxyNotRetrieved:
@@ -29,6 +29,7 @@ Answer FaultAnswer(FaultMode mode) {
     case FaultMode::ProxyConnectionRefused: return MakeAnswer(200, "text/html", HtmlPage("Connection refused"));
     case FaultMode::ProxyTryAgain: return MakeAnswer(200, "text/html", HtmlPage("Please try the request again"));
     case FaultMode::Garbage: return MakeAnswer(200, "application/octet-stream", GarbageBytes());
+    case FaultMode::Document: return {200, "application/octet-stream", fault.document};
     default: return MakeAnswer(200, "text/plain", "");
   }
 }
@@ -116,7 +117,7 @@ void ServiceServer::Handle(const httplib::Request& request, httplib::Response& r
     return;
   }
   const std::optional<Fault> fault = m_Faults.Take(path);
-  const Answer answer = fault && ReplacesAnswer(fault->mode) ? FaultAnswer(fault->mode)
+  const Answer answer = fault && ReplacesAnswer(fault->mode) ? FaultAnswer(*fault)
                                                              : m_Router->Route(path, request.params, VariantOf(fault));
   m_Log.Record(answer.status, request.target, fault ? FaultModeName(fault->mode) : "");
 

@@ -1,6 +1,6 @@
 #include "webservice/feeds/watch_banner.h"
 
-#include "platform/open_url.h"
+#include "platform/web_opener.h"
 #include "webservice/constants.h"
 #include "webservice/feeds/feed_answer.h"
 #include "webservice/texture_download.h"
@@ -35,4 +35,4 @@ bool WatchBanner::OpenLink(const UrlOpener& open) {
   return platform::IsWebAddress(link) && open(link);
 }
 
-bool WatchBanner::OpenLink() { return OpenLink(platform::OpenUrl); }
+bool WatchBanner::OpenLink() { return OpenLink(platform::OpenWebAddress); }

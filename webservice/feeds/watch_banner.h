@@ -19,7 +19,7 @@ class WatchBanner {
   };
   using ItemPtr = std::shared_ptr<Item>;
   // Opens an address in the browser; true when it was asked to.
-  using UrlOpener = std::function<bool(std::string_view address)>;
+  using UrlOpener = std::function<bool(const std::string& address)>;
 
   WatchBanner();
   virtual ~WatchBanner() = default;

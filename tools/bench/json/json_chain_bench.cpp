@@ -2,7 +2,9 @@
 // the lazy value tree and reading every value, so that every level is split as
 // RapidJSON's parse builds every level) against RapidJSON parsing the same
 // document as UTF-8, for the 5,000-stock data set and one of twice its size.
-// Also times the data-set reader's way: two trees read in step.
+// Also times the data-set readers: two trees read in step as the reader once
+// did, and the whole load with the one-walk reader (ReadDataSetText), whose
+// planets the application then creates.
 #include <rapidjson/document.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "tools/demo_service/dataset_document.h"
 #include "tools/demo_service/sample_market.h"
 #include "webservice/content_decryption.h"
+#include "webservice/dataset_reader.h"
 #include "webservice/json_parse.h"
 #include "webservice/json_validate.h"
 
@@ -59,7 +62,7 @@ void ReadInStep(JsonValue raw, JsonValue stripped) {
 }
 
 struct ChainTimes {
-  double decrypt, validate, parse_and_read, chain, reader;
+  double decrypt, validate, parse_and_read, chain, reader, load;
   size_t values;
 };
 
@@ -91,6 +94,11 @@ ChainTimes TimeChain(const std::string& encrypted) {
     ParseJsonText(JsonStripWhiteSpace(plain), stripped);
     ReadInStep(raw, stripped);
   });
+  t.load = BestMilliseconds([&] {
+    const std::u16string plain = DecryptContent(encrypted, kKey);
+    if (!IsValidJsonText(plain)) throw std::runtime_error("the data set is not valid JSON");
+    if (!ReadDataSetText(plain, u"benchmark")) throw std::runtime_error("the reader refused the data set");
+  });
   return t;
 }
 
@@ -119,6 +127,8 @@ Row Measure(const demo_service::DataSetRecord& data_set) {
               row.rapidjson, row.chain.chain / row.rapidjson);
   std::printf("  as the data-set reader reads it (two trees in step, copied handles) %.2f ms, %.1fx RapidJSON\n",
               row.chain.reader, row.chain.reader / row.rapidjson);
+  std::printf("  load: decrypt, validate and ReadDataSetText (one pass) %.2f ms, %.1fx RapidJSON (goal <= 10x)\n",
+              row.chain.load, row.chain.load / row.rapidjson);
   return row;
 }
 
@@ -136,5 +146,7 @@ int main() {
   const Row large = Measure(*doubled);
   std::printf("linearity: %d stocks take %.2fx the time of %d (goal <= 2.2x)\n", large.stocks,
               large.chain.chain / small.chain.chain, small.stocks);
+  std::printf("load linearity: %d stocks take %.2fx the time of %d (goal <= 2.2x)\n", large.stocks,
+              large.chain.load / small.chain.load, small.stocks);
   return 0;
 }

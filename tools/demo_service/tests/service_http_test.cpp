@@ -131,7 +131,7 @@ TEST_F(ServiceOverHttp, DocumentsArriveInTheEncodingEachClientReaderExpects) {
   };
   const Case cases[] = {
       {"tmpjson/getWindowVersion.json", Encoding::Ascii, "supported_version"},
-      {"data/toc_win_e.json", Encoding::Ascii, "group1"},
+      {"data/toc_win_e.json", Encoding::Ascii, "Group 1"},
       {"service/StockQuote?code=600001", Encoding::Ascii, "UPDATETIME"},
       {"tmpjson/getAdBox.json", Encoding::Ascii, "full_ad_url"},
       {"tmpjson/getCommentary.json", Encoding::Utf8WithLineEnd, "content"},

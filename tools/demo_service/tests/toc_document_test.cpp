@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "tools/demo_service/asset_paths.h"
+#include "tools/demo_service/dataset_text_forms.h"
 #include "tools/demo_service/picture_catalogue.h"
 #include "tools/demo_service/tests/test_support.h"
 
@@ -13,15 +16,20 @@ namespace {
 
 using test_support::StringMember;
 
-// What the client's normalisation leaves unchanged: lower case, no blank.
-bool IsNormalised(const std::string& text) {
-  for (char c : text) {
-    if (c == ' ' || std::isupper(static_cast<unsigned char>(c))) return false;
+// The client's normalisation: a blank followed by a character other than a
+// blank is dropped, then A to Z become lower case.
+std::string Normalised(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] != ' ') continue;
+    out += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
   }
-  return !text.empty();
+  return out;
 }
 
-TEST(TableOfContents, ListsEveryGroupAndDataSetWithNamesTheClientAsksForUnchanged) {
+bool IsNormalised(const std::string& text) { return !text.empty() && Normalised(text) == text; }
+
+TEST(TableOfContents, ListsEveryGroupAndDataSetSpelledAsTheClientMustNormalise) {
   const SampleMarket market(1, 0);
   PictureCatalogue pictures(market);
   const std::string text = TableOfContents(market);
@@ -31,10 +39,13 @@ TEST(TableOfContents, ListsEveryGroupAndDataSetWithNamesTheClientAsksForUnchange
 
   int groups = 0;
   int dataSets = 0;
+  std::vector<std::string> groupKeys;
   for (const auto& group : toc.GetObject()) {
-    const std::string key = group.name.GetString();
+    const std::string key = Normalised(group.name.GetString());
     SCOPED_TRACE(key);
+    EXPECT_FALSE(IsNormalised(group.name.GetString()));
     ASSERT_NE(key.find("group"), std::string::npos);
+    groupKeys.push_back(key);
     ++groups;
     EXPECT_FALSE(StringMember(group.value["title"], "english").empty());
     for (const char* language : {"english", "tchinese", "schinese"}) {
@@ -45,10 +56,10 @@ TEST(TableOfContents, ListsEveryGroupAndDataSetWithNamesTheClientAsksForUnchange
     }
     int inGroup = 0;
     for (const auto& member : group.value.GetObject()) {
-      if (std::string(member.name.GetString()).find("dataset") == std::string::npos) continue;
-      const std::string name = StringMember(member.value, "name");
-      EXPECT_TRUE(IsNormalised(name)) << name;
-      EXPECT_NE(market.FindDataSet(name), nullptr) << name;
+      if (Normalised(member.name.GetString()).find("dataset") == std::string::npos) continue;
+      const std::string name = Normalised(StringMember(member.value, "name"));
+      EXPECT_FALSE(IsNormalised(StringMember(member.value, "name"))) << name;
+      EXPECT_TRUE(market.FindDataSet(name) != nullptr || name == kTextFormsDataSetName) << name;
       EXPECT_FALSE(StringMember(member.value["title"], "schinese").empty()) << name;
       ++inGroup;
     }
@@ -56,6 +67,8 @@ TEST(TableOfContents, ListsEveryGroupAndDataSetWithNamesTheClientAsksForUnchange
     EXPECT_GT(inGroup, 0);
     dataSets += inGroup;
   }
+  // Not in key order, so the client must sort to find group1.
+  EXPECT_FALSE(std::is_sorted(groupKeys.begin(), groupKeys.end()));
   EXPECT_GE(groups, 3);
   EXPECT_GE(dataSets, 7);
 }
