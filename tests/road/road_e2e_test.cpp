@@ -5,7 +5,6 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,31 +23,6 @@ constexpr char kCommentary[] = "tmpjson/getCommentary.json";
 
 // Network-error page buttons, in window pixels (38.4 pixels a world unit).
 constexpr int kRetryX = 554, kQuitX = 470, kButtonY = 401;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// Config.txt with a watch list for the first data set (UTF-16LE, two marks).
-std::string ConfigWithWatchedStock(const std::u16string& code) {
-  const std::u16string text = u"\uFEFF{\r\nDataset hkmainboard\r\nWatch0 " + code +
-                              u"\r\nWatch1 Empty\r\nWatch2 Empty\r\nWatch0E Watched\r\nWatch0S Watched\r\n"
-                              u"Watch0T Watched\r\nWatch1E Empty\r\nWatch1S Empty\r\nWatch1T Empty\r\n"
-                              u"Watch2E Empty\r\nWatch2S Empty\r\nWatch2T Empty\r\n}\r\n{\r\nLanguage English\r\n}\r\n";
-  std::string bytes = "\xFF\xFE";
-  for (char16_t unit : text) {
-    bytes.push_back(static_cast<char>(unit & 0xFF));
-    bytes.push_back(static_cast<char>(unit >> 8));
-  }
-  return bytes;
-}
-
-std::string WideBytes(const std::string& ascii) {
-  std::string bytes;
-  for (char c : ascii) bytes += std::string{c, '\0'};
-  return bytes;
-}
 
 // Where each request first appears in the service's log; npos when absent.
 size_t FirstAt(const std::string& log, const std::string& path) { return log.find("/tavoro-sarvane-api/" + path); }
@@ -112,7 +86,7 @@ TEST_F(Road, HappyPathRequestsInOrderAndShowsTheMainScene) {
 }
 
 TEST_F(Road, RefusedLogonShowsTheErrorPageRetryLogsOnAgainQuitKeepsConfig) {
-  const std::string config = ConfigWithWatchedStock(u"00005");
+  const std::string config = ConfigWithWatchList({u"00005"});
   std::ofstream(road.Folder() / "Config.txt", std::ios::binary) << config;
   road.Start();
   int logons = 0;
@@ -211,7 +185,7 @@ TEST_F(Road, AMissingVersionRecordLetsTheLoadGoOn) {
 }
 
 TEST_F(Road, TheWatchListOfConfigShowsAndIsWrittenBack) {
-  std::ofstream(road.Folder() / "Config.txt", std::ios::binary) << ConfigWithWatchedStock(u"00005");
+  std::ofstream(road.Folder() / "Config.txt", std::ios::binary) << ConfigWithWatchList({u"00005"});
   road.Start();
   ASSERT_TRUE(road.WaitForRequest(kCommentary)) << road.Process().Stderr();
   std::this_thread::sleep_for(std::chrono::seconds(2));

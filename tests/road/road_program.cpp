@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "platform/http_client.h"
 
@@ -69,4 +71,34 @@ double Measure(const fs::path& file, int x, int y, int w, int h, const std::stri
   const std::string out = RunCommand("convert '" + file.string() + "' -crop " + crop + " +repage " + colour_step +
                                      " -format '%[fx:" + fx + "]' info: 2>/dev/null");
   return out.empty() ? -1.0 : std::atof(out.c_str());
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string WideBytes(const std::string& ascii) {
+  std::string bytes;
+  for (char c : ascii) bytes += std::string{c, '\0'};
+  return bytes;
+}
+
+std::string ConfigWithWatchList(const std::vector<std::u16string>& codes) {
+  std::u16string text = u"\uFEFF{\r\nDataset hkmainboard\r\n";
+  for (size_t i = 0; i < 3; ++i) {
+    text += u"Watch" + std::u16string(1, static_cast<char16_t>(u'0' + i)) + u" " + (i < codes.size() ? codes[i] : u"Empty") + u"\r\n";
+  }
+  for (size_t i = 0; i < 3; ++i) {
+    for (const char16_t* language : {u"E", u"S", u"T"}) {
+      text += u"Watch" + std::u16string(1, static_cast<char16_t>(u'0' + i)) + language + (i < codes.size() ? u" Watched" : u" Empty") + u"\r\n";
+    }
+  }
+  text += u"}\r\n{\r\nLanguage English\r\n}\r\n";
+  std::string bytes = "\xFF\xFE";
+  for (char16_t unit : text) {
+    bytes.push_back(static_cast<char>(unit & 0xFF));
+    bytes.push_back(static_cast<char>(unit >> 8));
+  }
+  return bytes;
 }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/support/child_process.h"
 #include "tests/webservice/demo_service_process.h"
@@ -46,3 +47,10 @@ class RoadProgram {
 // ("-colorspace HSL -channel G -separate" gives saturation).
 double Measure(const std::filesystem::path& file, int x, int y, int w, int h, const std::string& fx,
                const std::string& colour_step = "");
+
+std::string ReadBytes(const std::filesystem::path& path);
+// The UTF-16LE bytes of an ASCII text.
+std::string WideBytes(const std::string& ascii);
+// Config.txt with a watch list of up to three codes for the first data set,
+// each named "Watched" (UTF-16LE, two marks).
+std::string ConfigWithWatchList(const std::vector<std::u16string>& codes);
