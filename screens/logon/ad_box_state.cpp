@@ -2,8 +2,6 @@
 // a click on the small ad; its picture is obtained on the second frame.
 #include "engine/geometry_component.h"
 #include "engine/message_ids.h"
-#include "engine/render_queue.h"
-#include "engine/scene_manager.h"
 #include "screens/base/screen_base.h"
 #include "screens/base/screen_texts.h"
 #include "screens/logon/full_page.h"
@@ -17,7 +15,7 @@ constexpr char kAdSprite[] = "AdBoxFull";
 const SpriteSpec kAdPicture = {kAdSprite, World(0.05f), World(-1.07f), 26.66f, 20, "", {0, 0, 0, 0}, 3,
                                SPRITE_HIDDEN};
 
-class CAdBoxState : public CScreenBase {
+class CAdBoxState : public CFullPageScreen {
  public:
   void Enter() override {
     BeginVisit();
@@ -29,17 +27,8 @@ class CAdBoxState : public CScreenBase {
     Adopt(CreateSpriteFromSpec(App(), kAdPicture, extent));
   }
 
-  void Exit() override {
-    CScreenBase::Exit();
-    App().HideMessageBox();
-    App().m_MessageLine1.clear();
-    App().m_MessageLine2.clear();
-  }
-
   void Render() override {
-    CSceneManager::GetInstance().ApplyOrthoProjection();
-    CRenderQueue::GetInstance().Render2D();
-    DrawMessageBoxOverPage(App());
+    DrawPage();
     const CWaitingFrames::Phase phase = m_Load.NextFrame();
     std::vector<OverlayText> texts = FullPageTexts(App(), phase == CWaitingFrames::Phase::kShowWaiting);
     DrawScreenTexts(texts);

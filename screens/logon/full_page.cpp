@@ -2,6 +2,8 @@
 
 #include "engine/actor.h"
 #include "engine/mesh_component.h"
+#include "engine/render_queue.h"
+#include "engine/scene_manager.h"
 #include "engine/transform_component.h"
 #include "screens/base/screen_texts.h"
 #include "webservice/constants.h"
@@ -53,8 +55,17 @@ std::vector<OverlayText> FullPageTexts(const CSarvane& app, bool waiting) {
   return texts;
 }
 
-void DrawMessageBoxOverPage(const CSarvane& app) {
-  if (!app.m_MessageBoxShown) return;
+void CFullPageScreen::Exit() {
+  CScreenBase::Exit();
+  App().HideMessageBox();
+  App().m_MessageLine1.clear();
+  App().m_MessageLine2.clear();
+}
+
+void CFullPageScreen::DrawPage() const {
+  CSceneManager::GetInstance().ApplyOrthoProjection();
+  CRenderQueue::GetInstance().Render2D();
+  if (!App().m_MessageBoxShown) return;
   for (const char* name : {"MessageBox", "OKBtn"}) FindActor(name)->GetComponent(COMPONENT_GEOMETRY)->Render();
 }
 

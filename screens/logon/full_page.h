@@ -3,6 +3,7 @@
 
 #include "orbitapp/overlay_text.h"
 #include "orbitapp/sarvane.h"
+#include "screens/base/screen_base.h"
 #include "screens/base/screen_layout.h"
 #include "screens/base/sprite_table.h"
 
@@ -18,9 +19,17 @@ extern const SpriteSpec kFullPageWaitingBox;
 // the shared message box's texts.
 std::vector<OverlayText> FullPageTexts(const CSarvane& app, bool waiting);
 
-// The page covers the main scene's sprites: the shared message box, while
-// shown, is drawn once more over it.
-void DrawMessageBoxOverPage(const CSarvane& app);
+// A screen of such a page: it draws the page's sprites with the shared
+// message box over them, and leaves the box hidden and empty.
+class CFullPageScreen : public CScreenBase {
+ public:
+  void Exit() override;
+
+ protected:
+  // The 2-D sprites; the page covers the main scene's, so the shared message
+  // box, while shown, is drawn once more over it.
+  void DrawPage() const;
+};
 
 // "Connection Error" / "Please try again later" (one line in Chinese).
 extern const LocalizedMessage kConnectionErrorMessage;

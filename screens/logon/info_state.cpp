@@ -6,8 +6,6 @@
 #include "engine/game_state_manager.h"
 #include "engine/geometry_component.h"
 #include "engine/message_ids.h"
-#include "engine/render_queue.h"
-#include "engine/scene_manager.h"
 #include "platform/fatal_check.h"
 #include "platform/unicode.h"
 #include "screens/base/screen_base.h"
@@ -52,7 +50,7 @@ void ShowPictureOn(const ActorPtr& actor, int texture) {
   actor->GetComponentAs<CGeometryComponent>(COMPONENT_GEOMETRY)->SetTexture(kQuad, texture);
 }
 
-class CInfoState : public CScreenBase {
+class CInfoState : public CFullPageScreen {
  public:
   void Enter() override {
     BeginVisit();
@@ -80,17 +78,8 @@ class CInfoState : public CScreenBase {
     SelectCurrentDataSetGroup();
   }
 
-  void Exit() override {
-    CScreenBase::Exit();
-    App().HideMessageBox();
-    App().m_MessageLine1.clear();
-    App().m_MessageLine2.clear();
-  }
-
   void Render() override {
-    CSceneManager::GetInstance().ApplyOrthoProjection();
-    CRenderQueue::GetInstance().Render2D();
-    DrawMessageBoxOverPage(App());
+    DrawPage();
     const CWaitingFrames::Phase phase = m_Fetch.NextFrame();
     std::vector<OverlayText> texts = GroupTitles();
     const std::vector<OverlayText> frame = FullPageTexts(App(), phase == CWaitingFrames::Phase::kShowWaiting);
