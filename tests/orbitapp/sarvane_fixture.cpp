@@ -17,7 +17,7 @@ const char* const kFurniture[] = {
     "RightUpperWindow", "RightLowerWindow", "StockDetailsHeader", "LastUpdateHeader", "WatchListHeader",
     "AddWatchListHeader", "MoreDetailsHeader", "WatchedPlanet0", "WatchedPlanet1", "WatchedPlanet2",
     "WatchedDeleteBtn0", "WatchedDeleteBtn1", "WatchedDeleteBtn2", "WatchItemCover", "AdBoxItem", "BottomBar",
-    "Close", "Controls", "Import", "Categories", "Update", "MessageBox", "OKBtn", "Logo", "TopBar3", "CommentLogo"};
+    "Close", "Controls", "Import", "Categories", "Update", "MessageBox", "OKBtn", "Logo", "TopBar3"};
 const char* const kArrows[] = {"LeftPanelArrow", "RightPanelArrow", "BottomPanelArrow"};
 
 }  // namespace

@@ -146,24 +146,26 @@ TEST_F(Road, APlainDataSetLoadsThroughTheFallback) {
   EXPECT_NE(out.find("Time to CustomParse "), std::string::npos) << out;
 }
 
-// The update dialog is an X window of its own, titled "Kavlen".
-bool AnswerUpdateDialog(const char* key) {
+// The update dialog is an X window of its own, titled "Kavlen" (xdotool's
+// search does not see it: it has no class). Where the X server has no core
+// fonts SDL cannot show it, and the program goes on as if Cancel was chosen;
+// so the key is pressed only when the dialog comes up before `done`.
+template <typename Done>
+void AnswerUpdateDialogIfShown(const char* key, Done done) {
   std::string dialog;
-  if (!WaitUntil(60, [&] {
-        dialog = RunCommand("xdotool search --name '^Kavlen$' 2>/dev/null | head -n 1");
-        return !dialog.empty();
-      })) {
-    return false;
-  }
-  dialog.erase(dialog.find_last_not_of('\n') + 1);
-  RunCommand("xdotool windowfocus " + dialog + " 2>/dev/null; xdotool key --window " + dialog + " " + key);
-  return true;
+  WaitUntil(60, [&] {
+    dialog = RunCommand("xwininfo -root -tree | sed -n 's/^ *\\(0x[0-9a-f]*\\) \"Kavlen\": .*/\\1/p'");
+    return !dialog.empty() || done();
+  });
+  if (dialog.empty()) return;
+  dialog.erase(dialog.find_first_of('\n'));
+  RunCommand("xdotool windowfocus " + dialog + " key " + key);
 }
 
 TEST_F(Road, AForcedUpdateEndsTheProgramBeforeTheTableOfContents) {
   ASSERT_TRUE(road.Service().SetFault(kVersion, "force-update"));
   road.Start();
-  ASSERT_TRUE(AnswerUpdateDialog("Return"));
+  AnswerUpdateDialogIfShown("Return", [&] { return road.Process().WaitForExit(0); });
   ASSERT_TRUE(road.Process().WaitForExit(60));
   EXPECT_EQ(road.Process().Status(), 0) << road.Process().Stderr();
   EXPECT_EQ(road.Service().CountRequests(kToc), 0);
@@ -172,7 +174,7 @@ TEST_F(Road, AForcedUpdateEndsTheProgramBeforeTheTableOfContents) {
 TEST_F(Road, ADeclinedOfferLetsTheLoadGoOn) {
   ASSERT_TRUE(road.Service().SetFault(kVersion, "offer-update"));
   road.Start();
-  ASSERT_TRUE(AnswerUpdateDialog("Escape"));
+  AnswerUpdateDialogIfShown("Escape", [&] { return road.Service().CountRequests(kToc) > 0; });
   ASSERT_TRUE(road.WaitForRequest(kCommentary)) << road.Process().Stderr();
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }

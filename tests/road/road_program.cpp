@@ -37,7 +37,11 @@ RoadProgram::~RoadProgram() {
 
 void RoadProgram::Start() {
   const std::string command = "cd '" + m_Folder.string() + "' && exec '" KAVLEN_PROGRAM "'";
-  m_Program = std::make_unique<ChildProcess>(std::vector<std::string>{"/bin/sh", "-c", command});
+  // The session bus client that SDL opens allocates in libraries without
+  // frame pointers, so its blocks cannot be named in the leak list; leaks are
+  // checked by the unit and gl tests, behaviour here.
+  m_Program = std::make_unique<ChildProcess>(std::vector<std::string>{"/bin/sh", "-c", command},
+                                             std::map<std::string, std::string>{{"ASAN_OPTIONS", "detect_leaks=0"}});
 }
 
 bool RoadProgram::WaitForWindow() {
