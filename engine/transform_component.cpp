@@ -21,6 +21,7 @@ void CTransformComponent::Init() {
 void CTransformComponent::Shutdown() {
   UnsubscribeAll(*this, m_pParent);
   ClearPublishers();
+  m_ChangedMessage.reset();
   m_pParent.reset();
 }
 
@@ -49,5 +50,11 @@ void CTransformComponent::MoveY(float dy) {
 void CTransformComponent::PublishMatrix() {
   // After Shutdown the publisher is gone: a move of a destroyed actor is a
   // fault of its caller, fatal like every publish without a publisher.
-  Publish(MakeMessage(E_TRANSFORM_CHANGED, m_pParent, std::make_shared<CMatrix44Parameter>(m_WorldMatrix)));
+  // The message carries the live matrix, so one message serves every change
+  // of the same owner: an orbiting planet moves every step without allocating.
+  if (!m_ChangedMessage || m_ChangedMessage->sender != m_pParent) {
+    m_ChangedMessage =
+        MakeMessage(E_TRANSFORM_CHANGED, m_pParent, std::make_shared<CMatrix44Parameter>(m_WorldMatrix));
+  }
+  Publish(m_ChangedMessage);
 }

@@ -34,6 +34,7 @@ class CTransformComponent : public IActorComponent, public std::enable_shared_fr
 
  private:
   MatrixPtr m_WorldMatrix;
+  MessagePtr m_ChangedMessage;  // E_TRANSFORM_CHANGED of the current owner
 };
 
 ComponentPtr CreateTransformComponent();

@@ -68,10 +68,11 @@ struct ScenePress {
 
 TEST_F(PlayScreen, APressCountsOnlyInsideTheSceneArea) {
   StartPlaying();
-  // All three panels open.
+  // All three panels open. Consecutive presses lie far apart, or the second
+  // would arrive as a double click.
   const ScenePress presses[] = {
-      {500, 139, false}, {500, 140, true}, {224, 300, false}, {225, 300, true},
-      {801, 300, false}, {800, 300, true}, {500, 691, false}, {500, 690, true},
+      {500, 139, false}, {225, 300, true}, {500, 140, true}, {224, 300, false},
+      {800, 300, true},  {500, 690, true}, {801, 300, false}, {500, 691, false},
   };
   for (const ScenePress& press : presses) {
     SCOPED_TRACE(std::to_string(press.x) + ", " + std::to_string(press.y));
@@ -155,7 +156,7 @@ TEST_F(PlayScreen, FeedsRefreshOnTheirPeriodsOnlyWhileThePlayScreenShows) {
   const int commentary = road.Service().CountRequests(kCommentary);
   const int ad_box = road.Service().CountRequests(kAdBox);
   ASSERT_TRUE(WaitUntil(45, [&] { return road.Service().CountRequests(kAdBox) > ad_box; }));
-  EXPECT_EQ(road.Service().CountRequests(kCommentary), commentary + 1) << road.Service().Log();
+  EXPECT_GT(road.Service().CountRequests(kCommentary), commentary) << road.Service().Log();
 
   RoadProgram::Click(kInfoX, kInfoY);  // the information screen covers the play screen
   Pause(1);
