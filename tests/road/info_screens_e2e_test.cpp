@@ -59,8 +59,11 @@ class InfoScreens : public ::testing::Test {
   bool PlayOnTop() {
     const size_t before = Count(road.Process().Stdout(), kPressLine);
     RoadProgram::Click(kEmptyX, kEmptyY);
-    Pause(0.5);
-    return Count(road.Process().Stdout(), kPressLine) > before;
+    return WaitUntil(10, [&] { return Count(road.Process().Stdout(), kPressLine) > before; });
+  }
+  // Waits (under load the picture comes later) until the requests reach the count.
+  bool PictureRequests(const char* path, int count) {
+    return WaitUntil(30, [&] { return road.Service().CountRequests(path) >= count; });
   }
   // The mean of a strip of the bottom bar, which follows the language.
   double BottomBar(const std::string& name) {
@@ -79,7 +82,8 @@ class InfoScreens : public ::testing::Test {
 TEST_F(InfoScreens, InformationFetchesEachPictureOnceAndRetriesAFailedOne) {
   StartPlaying();
   RoadProgram::Click(kInfoX, kInfoY);
-  Pause(2);
+  EXPECT_TRUE(PictureRequests(kInfoPictures, 1));
+  Pause(1);
   EXPECT_EQ(road.Service().CountRequests(kInfoPictures), 1);
   Key("Tab Tab Tab Tab Tab Tab");  // round the groups and back: every picture once
   Pause(2);
@@ -100,7 +104,8 @@ TEST_F(InfoScreens, AMissingPictureShowsTheConnectionErrorUntilEnter) {
   StartPlaying();
   ASSERT_TRUE(road.Service().SetFault(std::string(kInfoPictures) + "*", "404"));
   RoadProgram::Click(kInfoX, kInfoY);
-  Pause(2);
+  EXPECT_TRUE(PictureRequests(kInfoPictures, 1));
+  Pause(1);
   EXPECT_EQ(road.Service().CountRequests(kInfoPictures), 1);
   const fs::path shot = road.Folder() / "error.png";
   RoadProgram::Screenshot(shot);
@@ -109,8 +114,7 @@ TEST_F(InfoScreens, AMissingPictureShowsTheConnectionErrorUntilEnter) {
   Pause(0.5);
   road.Service().ClearFaults();
   Key("Tab");  // a failed picture is fetched again
-  Pause(2);
-  EXPECT_GE(road.Service().CountRequests(kInfoPictures), 2);
+  EXPECT_TRUE(PictureRequests(kInfoPictures, 2));
   RoadProgram::Click(kDoneX, kDoneY);
   Pause(0.5);
   EXPECT_TRUE(PlayOnTop());
