@@ -66,11 +66,10 @@ void PreloadCommonTextures() {
   }
 }
 
-int LoadHelpPictures() {
-  int first = 0;
-  for (const char* picture : kHelpPictures) {
-    const int id = CTextureManager::GetInstance().LoadTexture(picture, TEXGEN_NEAREST_LINEAR);
-    if (first == 0) first = id;
+std::array<int, 4> LoadHelpPictures() {
+  std::array<int, 4> textures{};
+  for (size_t page = 0; page < textures.size(); ++page) {
+    textures[page] = CTextureManager::GetInstance().LoadTexture(kHelpPictures[page], TEXGEN_NEAREST_LINEAR);
   }
-  return first;
+  return textures;
 }

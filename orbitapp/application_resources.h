@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 
 // The fonts and textures the application loads before its first frame.
 
@@ -10,5 +11,6 @@ void LoadApplicationFonts();
 // The common textures of the screens, found in the cache when they draw.
 void PreloadCommonTextures();
 
-// The help screen's pictures "1.png" to "4.png"; returns the texture of "1.png".
-int LoadHelpPictures();
+// The help screen's pictures "1.png" to "4.png"; returns their textures in
+// that order (the ids need not follow one another).
+std::array<int, 4> LoadHelpPictures();

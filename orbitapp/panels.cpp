@@ -110,7 +110,7 @@ void CSarvane::ShowPanelContents(int panel) {
         ShowWatchRow(row);
         if (!m_SelectedWatchCode.empty()) FindActor("WatchItemCover")->EnableAllComponents();
       }
-      FindActor("AdBoxItem")->EnableAllComponents();
+      m_AdBoxInfo->SetVisible(true);
       break;
     }
     case PANEL_BOTTOM:

@@ -64,7 +64,7 @@ CSarvane::CSarvane() {
   text.m_FontId = 0;
   text.m_Layout.SetFont(FontTable().at(0).get());
   m_ZoomStep = 1.0f;
-  m_CopyrightTexture = LoadHelpPictures();
+  m_CopyrightTextures = LoadHelpPictures();
 }
 
 void CSarvane::Init() {

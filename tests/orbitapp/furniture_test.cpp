@@ -154,6 +154,10 @@ TEST_F(Panels, TheRightPanelHidesOnlyTheWatchRowsInUse) {
   EXPECT_TRUE(Shown("WatchedDeleteBtn1"));
   EXPECT_TRUE(Shown("MoreDetailsHeader"));
   EXPECT_TRUE(Shown("WatchItemCover"));
+  EXPECT_FALSE(Shown("AdBoxItem")) << "without an ad in the language, not even the placeholder";
+  app->m_AdBoxInfo->m_SmallAds[0]->m_Texture = app->m_CopyrightTextures[0];
+  app->FoldPanel(PANEL_RIGHT);
+  app->UnfoldPanel(PANEL_RIGHT);
   EXPECT_TRUE(Shown("AdBoxItem"));
 }
 

@@ -41,7 +41,7 @@ TEST(Lifecycle, StartsOnTheSplashScreenAndForwardsInputToIt) {
   }
   auto app = std::make_shared<CSarvane>();
   EXPECT_EQ(FontTable().size(), 33u);
-  EXPECT_NE(app->m_CopyrightTexture, 0);
+  for (int texture : app->m_CopyrightTextures) EXPECT_NE(texture, 0);
   app->Start();
   EXPECT_EQ(g_created, (std::vector<int>{3, 4, 5, 6, 7, 10, 12, 13, 14, 15, 8, 9, 0, 1, 2, 16, 17, 18, 19, 20, 21,
                                          22, 11, 23, 24}));

@@ -45,8 +45,9 @@ bool AdBoxInfo::DownloadImages() {
 }
 
 void AdBoxInfo::Show(int language) {
+  m_ShownLanguage = FeedLanguageIndex(language);
   const ActorPtr actor = FindActor(kAdBoxActor);
-  const int texture = m_SmallAds.at(FeedLanguageIndex(language))->m_Texture;
+  const int texture = m_SmallAds.at(m_ShownLanguage)->m_Texture;
   if (texture == -1) {
     actor->DisableAllComponents();
     return;
@@ -59,7 +60,7 @@ void AdBoxInfo::Show(int language) {
 
 void AdBoxInfo::SetVisible(bool visible) {
   const ActorPtr actor = FindActor(kAdBoxActor);
-  if (visible) {
+  if (visible && HasAd(m_ShownLanguage)) {
     actor->EnableAllComponents();
   } else {
     actor->DisableAllComponents();

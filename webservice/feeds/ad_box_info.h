@@ -30,11 +30,13 @@ class AdBoxInfo {
   bool Fetch();
   // Downloads the three small pictures into textures; always true.
   bool DownloadImages();
-  // Puts the small picture of the language on "AdBoxItem" and shows it, or
-  // hides the actor when that picture has no texture.
+  // Takes the language and puts its small picture on "AdBoxItem" and shows
+  // it, or hides the actor when that picture has no texture.
   void Show(int language);
-  // Shows or hides "AdBoxItem".
-  static void SetVisible(bool visible);
+  // Shows or hides "AdBoxItem"; it is shown only while the language taken
+  // last has a small picture, so that it never shows another language's ad
+  // or the sprite's own placeholder.
+  void SetVisible(bool visible);
   // Whether the small picture of the language has a texture.
   bool HasAd(int language) const;
   // Makes sure the full picture of the language has an up-to-date texture:
@@ -54,4 +56,5 @@ class AdBoxInfo {
 
  private:
   std::shared_ptr<AdBoxUpdate> m_Updater;
+  int m_ShownLanguage = 0;
 };

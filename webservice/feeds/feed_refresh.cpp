@@ -49,7 +49,7 @@ FeedRefresh::Events FeedRefresh::Update(const std::shared_ptr<CommentaryBanner>&
   if (events.ad_box == FeedHandshake::FINISHED && ad_box) {
     ad_box->ApplyUpdate();
     ad_box->Show(language);
-    AdBoxInfo::SetVisible(right_panel_open);
+    ad_box->SetVisible(right_panel_open);
   }
   return events;
 }

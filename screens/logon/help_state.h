@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "screens/base/screen_base.h"
+
+enum HelpPage { HELP_PAGE_CONTROLS = 0, HELP_PAGE_ABOUT = 1, HELP_PAGE_DISCLAIMER = 2, HELP_PAGE_COPYRIGHT = 3 };
+
+// The full-window help: four pages chosen by four tabs (the controls picture
+// of the language, about, disclaimer, and the terms pages scrolled in a
+// window with a scroll bar). Pages, input and scrolling in help_state.cpp;
+// drawing and the texts in help_texts.cpp.
+class CHelpState : public CScreenBase {
+ public:
+  void Enter() override;
+  void Render() override;
+  void HandleMessage(MessagePtr message) override;
+
+ private:
+  void CreateCopyrightPages();
+  void ShowPage();
+  void ScrollUp(float step);
+  void ScrollDown(float step);
+  void ResetCopyrightPages();
+  void ShowCopyrightPages();
+  void HideCopyrightPages();
+  void PlaceScroller();
+  static void DrawParagraph(const std::u16string& text, float x, float y, int font_id, float offset);
+
+  int m_CurrentPage = HELP_PAGE_CONTROLS;
+  uint8_t m_ScrollUpHeld = 0;
+  uint8_t m_ScrollDownHeld = 0;
+};
