@@ -17,11 +17,11 @@ class DrawingProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     app = std::make_unique<ChildProcess>(std::vector<std::string>{KAVLEN_DRAWING_TEST_APP});
-    ASSERT_TRUE(WaitUntil(60, [&] { return Lines().size() > 0 && HasLine("ready"); })) << app->Stdout() << app->Stderr();
+    ASSERT_TRUE(WaitUntil(kPatienceSeconds, [&] { return HasLine("ready"); })) << app->Stdout() << app->Stderr();
   }
   void TearDown() override {
     app->Signal(SIGTERM);
-    ASSERT_TRUE(app->WaitForExit(30));
+    ASSERT_TRUE(app->WaitForExit(kPatienceSeconds));
     EXPECT_EQ(app->Status(), 0) << app->Stderr();
     EXPECT_TRUE(HasLine("stopped"));
   }
@@ -63,7 +63,7 @@ class DrawingProgram : public ::testing::Test {
 TEST_F(DrawingProgram, ClickOnAnOverlayButtonPushesAScreen) {
   Press(282, 230);
   Release();
-  ASSERT_TRUE(WaitUntil(20, [&] { return HasLine("screen Pushed"); })) << app->Stdout();
+  ASSERT_TRUE(WaitUntil(kPatienceSeconds, [&] { return HasLine("screen Pushed"); })) << app->Stdout();
   EXPECT_EQ(Events({"click", "selected", "release"}),
             (std::vector<std::string>{"click 282 230", "selected PushButton", "release 282 230"}))
       << "the application sees the raw click before the selection";
@@ -71,7 +71,7 @@ TEST_F(DrawingProgram, ClickOnAnOverlayButtonPushesAScreen) {
 
 TEST_F(DrawingProgram, DoubleClickArrivesAsClickReleaseDoubleClickRelease) {
   Xdotool("mousemove 900 700 sleep 0.05 click --repeat 2 --delay 80 1 sleep 0.05");
-  ASSERT_TRUE(WaitUntil(20, [&] { return Events({"release"}).size() == 2; })) << app->Stdout();
+  ASSERT_TRUE(WaitUntil(kPatienceSeconds, [&] { return Events({"release"}).size() == 2; })) << app->Stdout();
   EXPECT_EQ(Events({"click", "release", "double-click"}),
             (std::vector<std::string>{"click 900 700", "release 900 700", "double-click", "release 900 700"}));
   EXPECT_FALSE(HasLine("screen Pushed"));
@@ -82,7 +82,7 @@ TEST_F(DrawingProgram, SliderDragPublishesValuesStrictlyInsideTheRange) {
   for (const int x : {560, 640, 700, 760, 1000}) Xdotool("mousemove " + std::to_string(x) + " 538 sleep 0.05");
   Release();
   Xdotool("mousemove 300 538 sleep 0.1");  // after the release: no more values
-  ASSERT_TRUE(WaitUntil(20, [&] { return Events({"release"}).size() == 1; })) << app->Stdout();
+  ASSERT_TRUE(WaitUntil(kPatienceSeconds, [&] { return Events({"release"}).size() == 1; })) << app->Stdout();
   const auto values = Events({"slider"});
   ASSERT_EQ(values.size(), 3u) << app->Stdout() << "560, 640 and 700 lie in the range; 760 and 1000 beyond it";
   for (const auto& line : values) {

@@ -58,7 +58,7 @@ class Program : public ::testing::Test {
 
   // The shutdown traces, in the order they must appear.
   void ExpectOrderlyEnd() {
-    ASSERT_TRUE(app->WaitForExit(60)) << app->Stdout();
+    ASSERT_TRUE(app->WaitForExit(kPatienceSeconds)) << app->Stdout();
     EXPECT_EQ(app->Status(), 0) << app->Stderr();
     const std::string out = app->Stdout();
     size_t from = 0;
@@ -75,8 +75,8 @@ class Program : public ::testing::Test {
 
 TEST_F(Program, DrawsItsFirstScreenAndEndsOnTheWindowsClose) {
   Start();
-  ASSERT_TRUE(WaitUntil(60, WindowExists)) << app->Stderr();
-  EXPECT_TRUE(WaitUntil(90, WindowShowsAPicture)) << "the splash picture, later the network-error page";
+  ASSERT_TRUE(WaitUntil(kPatienceSeconds, WindowExists)) << app->Stderr();
+  EXPECT_TRUE(WaitUntil(kPatienceSeconds, WindowShowsAPicture)) << "the splash picture, later the network-error page";
   ASSERT_EQ(RunCommand("'" KAVLEN_CLOSE_WINDOW "' Kavlen-qx; echo $?"), "0\n");
   ExpectOrderlyEnd();
   EXPECT_FALSE(fs::exists(folder / "Config.txt")) << "quitting before a load writes no Config.txt";
@@ -86,7 +86,7 @@ TEST_F(Program, SigtermTakesTheOrderlyShutdownAndLeavesConfigUntouched) {
   const std::string config = "\xFF\xFE\xFF\xFE{\0\r\0\n\0}\0\r\0\n\0"s;
   std::ofstream(folder / "Config.txt", std::ios::binary) << config;
   Start();
-  ASSERT_TRUE(WaitUntil(60, WindowExists)) << app->Stderr();
+  ASSERT_TRUE(WaitUntil(kPatienceSeconds, WindowExists)) << app->Stderr();
   app->Signal(SIGTERM);
   ExpectOrderlyEnd();
   EXPECT_EQ(ReadBytes(folder / "Config.txt"), config);
@@ -96,7 +96,7 @@ TEST_F(Program, AMissingFontEndsTheStartWithAClearCheck) {
   const fs::path no_fonts = folder / "no-fonts";
   fs::create_directories(no_fonts);
   Start({{"KAVLEN_FONT_DIR", no_fonts.string()}});
-  ASSERT_TRUE(app->WaitForExit(60)) << "a fatal check must never wait on a dialog";
+  ASSERT_TRUE(app->WaitForExit(kPatienceSeconds)) << "a fatal check must never wait on a dialog";
   EXPECT_EQ(app->Status(), -SIGABRT);
   EXPECT_NE(app->Stderr().find("could not load font"), std::string::npos) << app->Stderr();
 }

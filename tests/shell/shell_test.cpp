@@ -9,7 +9,7 @@ const std::string kTestApplication = KAVLEN_SHELL_TEST_APP;
 
 TEST(Shell, WindowOpensRunsFramesAndClosesInOrder) {
   ChildProcess app({kTestApplication}, {{"KAVLEN_TEST_QUIT_AFTER_STEPS", "30"}});
-  ASSERT_TRUE(app.WaitForExit(60)) << app.Stdout() << app.Stderr();
+  ASSERT_TRUE(app.WaitForExit(kPatienceSeconds)) << app.Stdout() << app.Stderr();
   EXPECT_EQ(app.Status(), 0) << app.Stderr();
   const std::string out = app.Stdout();
   for (const char* line : {"test application started\n", "first frame\n", "test application stopped after 30 steps\n",
@@ -22,20 +22,20 @@ TEST(Shell, WindowOpensRunsFramesAndClosesInOrder) {
 TEST(Shell, WindowHasTheFixedClientSizeAndTitle) {
   ChildProcess app({kTestApplication});
   std::string geometry;
-  ASSERT_TRUE(WaitUntil(30, [&] {
+  ASSERT_TRUE(WaitUntil(kPatienceSeconds, [&] {
     geometry = RunCommand("xdotool search --name '^Kavlen-qx$' getwindowgeometry 2>/dev/null");
     return geometry.find("Geometry") != std::string::npos;
   })) << app.Stderr();
   EXPECT_NE(geometry.find("Geometry: 1024x768"), std::string::npos) << geometry;
   app.Signal(SIGTERM);
-  ASSERT_TRUE(app.WaitForExit(30));
+  ASSERT_TRUE(app.WaitForExit(kPatienceSeconds));
   EXPECT_EQ(app.Status(), 0) << "SIGTERM takes the orderly shutdown";
   EXPECT_NE(app.Stdout().find("~IApplication\n"), std::string::npos);
 }
 
 TEST(Shell, FatalCheckEndsTheProcessWithoutADialog) {
   ChildProcess app({kTestApplication}, {{"KAVLEN_TEST_FATAL_IN_INIT", "1"}});
-  ASSERT_TRUE(app.WaitForExit(30)) << "a fatal check must never wait on a dialog";
+  ASSERT_TRUE(app.WaitForExit(kPatienceSeconds)) << "a fatal check must never wait on a dialog";
   EXPECT_EQ(app.Status(), -SIGABRT);
   EXPECT_NE(app.Stderr().find("Assertion Failed: test check in Init"), std::string::npos) << app.Stderr();
 }

@@ -28,6 +28,9 @@ class CShellTestApplication : public IApplication {
   }
   void Shutdown() override { std::printf("test application stopped after %d steps\n", m_Steps); }
   void Update(float) override {
+    // The quit is read at the next pass, so a slow frame may still run a few
+    // steps after the request: those are not counted.
+    if (m_QuitAfterSteps > 0 && m_Steps == m_QuitAfterSteps) return;
     if (++m_Steps == m_QuitAfterSteps) platform::PostQuitMessage();
   }
   void Render() override {

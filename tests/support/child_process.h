@@ -33,6 +33,11 @@ class ChildProcess {
 
 // Runs a shell command and returns its stdout (for xdotool and import).
 std::string RunCommand(const std::string& command);
+// How long to wait for what a sound program must do (start, draw, end): the
+// sanitized programs run many times slower on a loaded 2-core machine, and
+// ctest's time-out is what stops a hang.
+constexpr double kPatienceSeconds = 300;
+
 // Polls `probe` every 50 ms until it returns true or `seconds` pass.
 template <typename Probe>
 bool WaitUntil(double seconds, Probe probe);
