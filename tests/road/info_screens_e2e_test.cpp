@@ -13,7 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kCommentary[] = "tmpjson/getCommentary.json";
 constexpr char kInfoPictures[] = "images/info/";
 constexpr char kFullAds[] = "images/ads/full";
 
@@ -31,7 +30,6 @@ constexpr int kOkX = 418, kCancelX = 610, kDialogButtonY = 585;
 constexpr int kEmptyX = 240, kEmptyY = 680;
 constexpr char kPressLine[] = "E_MOUSE_LB_CLICK:";
 
-void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 size_t Count(const std::string& text, const std::string& line) {
   size_t count = 0;
@@ -51,9 +49,7 @@ class InfoScreens : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(road.started()); }
 
   void StartPlaying() {
-    road.Start();
-    ASSERT_TRUE(road.WaitForRequest(kCommentary)) << road.Process().Stderr();
-    Pause(2);
+    ASSERT_TRUE(road.StartAndWaitForPlay()) << road.Process().Stderr();
   }
   // Whether the play screen is on top: only it reports a press in the scene.
   bool PlayOnTop() {

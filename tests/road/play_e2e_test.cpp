@@ -36,7 +36,6 @@ size_t Count(const std::string& text, const std::string& line) {
   return count;
 }
 
-void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 void HoldKey(const char* key) { RunCommand(std::string("xdotool keydown ") + key + " sleep 0.3 keyup " + key); }
 
@@ -46,9 +45,7 @@ class PlayScreen : public ::testing::Test {
 
   // Starts the program and waits until the play screen runs.
   void StartPlaying() {
-    road.Start();
-    ASSERT_TRUE(road.WaitForRequest(kCommentary)) << road.Process().Stderr();
-    Pause(2);
+    ASSERT_TRUE(road.StartAndWaitForPlay()) << road.Process().Stderr();
   }
   size_t Lines(const std::string& line) { return Count(road.Process().Stdout(), line); }
   // Waits a few frames after an action for its lines.

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "platform/http_client.h"
 
@@ -47,6 +49,15 @@ void RoadProgram::Start() {
 bool RoadProgram::WaitForWindow() {
   return WaitUntil(60, [] { return !RunCommand("xdotool search --name '^Kavlen-qx$' 2>/dev/null").empty(); });
 }
+
+bool RoadProgram::StartAndWaitForPlay() {
+  Start();
+  if (!WaitForRequest("tmpjson/getCommentary.json")) return false;
+  Pause(2);
+  return true;
+}
+
+void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 bool RoadProgram::WaitForRequest(const std::string& path, double seconds) {
   const auto requested = [&] { return m_Service.Log().find(path) != std::string::npos; };

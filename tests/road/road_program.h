@@ -24,6 +24,9 @@ class RoadProgram {
   bool WaitForWindow();
   // Waits until the service has answered a request whose path holds `path`.
   bool WaitForRequest(const std::string& path, double seconds = 90);
+  // Starts the program and waits until the play screen runs: the load ends
+  // with the first commentary request, then a few frames are drawn.
+  bool StartAndWaitForPlay();
   // Closes the window as the window manager would; true when the program then
   // ended with code 0.
   bool CloseAndWait();
@@ -47,6 +50,9 @@ class RoadProgram {
 // ("-colorspace HSL -channel G -separate" gives saturation).
 double Measure(const std::filesystem::path& file, int x, int y, int w, int h, const std::string& fx,
                const std::string& colour_step = "");
+
+// Lets the program run its frames for a while.
+void Pause(double seconds);
 
 std::string ReadBytes(const std::filesystem::path& path);
 // The UTF-16LE bytes of an ASCII text.

@@ -15,7 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kCommentary[] = "tmpjson/getCommentary.json";
 constexpr char kQuote[] = "service/StockQuote";
 constexpr char kChart[] = "proxy/StockChart.jsp";
 
@@ -29,7 +28,6 @@ constexpr int kDeleteOkX = 454, kDeleteCancelX = 570, kDeleteButtonsY = 403;
 // The page's waiting box in the middle of the window.
 constexpr int kWaitBoxX = 440, kWaitBoxY = 360, kWaitBoxW = 144, kWaitBoxH = 48;
 
-void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 class WatchPageRoad : public ::testing::Test {
  protected:
@@ -37,9 +35,7 @@ class WatchPageRoad : public ::testing::Test {
 
   void StartWatching(const std::vector<std::u16string>& codes) {
     std::ofstream(road.Folder() / "Config.txt", std::ios::binary) << ConfigWithWatchList(codes);
-    road.Start();
-    ASSERT_TRUE(road.WaitForRequest(kCommentary)) << road.Process().Stderr();
-    Pause(2);
+    ASSERT_TRUE(road.StartAndWaitForPlay()) << road.Process().Stderr();
   }
   void OpenOnFirstRow() {
     RoadProgram::Click(kWatchRowX, kWatchRow0Y);
