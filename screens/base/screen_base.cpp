@@ -29,7 +29,7 @@ bool CScreenBase::RequestPop() {
   return true;
 }
 
-void CScreenBase::CreateOwnSprites(TableView<SpriteSpec> table) {
+void CScreenBase::CreateOwnSprites(TableView<SpriteRow> table) {
   for (const ActorPtr& actor : CreateSpritesFromTable(App(), table)) Adopt(actor);
 }
 

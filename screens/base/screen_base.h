@@ -29,7 +29,7 @@ class CScreenBase : public IGameState {
   bool RequestPop();
 
   // Creates the table's sprites as this visit's own; Exit destroys them.
-  void CreateOwnSprites(TableView<SpriteSpec> table);
+  void CreateOwnSprites(TableView<SpriteRow> table);
   // Makes an actor created elsewhere this visit's own.
   void Adopt(const ActorPtr& actor) { m_OwnSprites.push_back(actor->GetName()); }
   // Destroys this visit's own sprites, the last made first; those already

@@ -25,20 +25,20 @@ void HookUpButton(CSarvane& app, const ActorPtr& actor, unsigned flags) {
   if (flags & SPRITE_CHECK_STATE) app.m_CheckStates[actor->GetName()] = 1;
 }
 
-ActorPtr CreateSpriteFromSpec(CSarvane& app, const SpriteSpec& spec, const WindowExtent& extent) {
-  const ActorPtr actor = CreateSpriteActor(spec.name, spec.x.Resolve(extent.X), spec.y.Resolve(extent.Y), spec.w,
-                                           spec.h, spec.atlas, spec.rect, spec.tex_gen_method);
-  if (spec.flags & SPRITE_UNDRAWN) actor->DisableComponent(COMPONENT_GEOMETRY);
-  if (spec.flags & SPRITE_SELECTABLE) HookUpButton(app, actor, spec.flags);
-  if (spec.flags & SPRITE_HIDDEN) actor->DisableAllComponents();
+ActorPtr CreateSpriteFromRow(CSarvane& app, const SpriteRow& row, const WindowExtent& extent) {
+  const ActorPtr actor = CreateSpriteActor(row.name, row.x.Resolve(extent.X), row.y.Resolve(extent.Y), row.w,
+                                           row.h, row.atlas, row.rect, row.tex_gen_method);
+  if (row.flags & SPRITE_UNDRAWN) actor->DisableComponent(COMPONENT_GEOMETRY);
+  if (row.flags & SPRITE_SELECTABLE) HookUpButton(app, actor, row.flags);
+  if (row.flags & SPRITE_HIDDEN) actor->DisableAllComponents();
   return actor;
 }
 
-std::vector<ActorPtr> CreateSpritesFromTable(CSarvane& app, TableView<SpriteSpec> table) {
+std::vector<ActorPtr> CreateSpritesFromTable(CSarvane& app, TableView<SpriteRow> table) {
   const WindowExtent extent = MeasureWindowExtent();
   std::vector<ActorPtr> actors;
   actors.reserve(table.size());
-  for (const SpriteSpec& spec : table) actors.push_back(CreateSpriteFromSpec(app, spec, extent));
+  for (const SpriteRow& row : table) actors.push_back(CreateSpriteFromRow(app, row, extent));
   return actors;
 }
 

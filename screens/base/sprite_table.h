@@ -19,7 +19,7 @@ enum SpriteFlags : unsigned {
 inline constexpr unsigned SPRITE_BUTTON = SPRITE_SELECTABLE | SPRITE_CHECK_STATE;
 
 // One row of a screen's sprite table.
-struct SpriteSpec {
+struct SpriteRow {
   const char* name;
   LayoutCoord x;
   LayoutCoord y;
@@ -37,9 +37,9 @@ struct SpriteSpec {
 void HookUpButton(CSarvane& app, const ActorPtr& actor, unsigned flags);
 
 // Creates one row (positions resolved against the window's extent).
-ActorPtr CreateSpriteFromSpec(CSarvane& app, const SpriteSpec& spec, const WindowExtent& extent);
+ActorPtr CreateSpriteFromRow(CSarvane& app, const SpriteRow& row, const WindowExtent& extent);
 // Creates the rows in table order.
-std::vector<ActorPtr> CreateSpritesFromTable(CSarvane& app, TableView<SpriteSpec> table);
+std::vector<ActorPtr> CreateSpritesFromTable(CSarvane& app, TableView<SpriteRow> table);
 
 // Whether an actor of that name is registered (FindActor is fatal when not).
 bool ActorExists(const std::string& name);

@@ -87,8 +87,8 @@ void CSearchPanel::BuildActors() {
   m_ThumbX = m_Style.thumb_x * e.X;
   const float bar_x = 0.97f * e.X;
 
-  const auto make = [&](const SpriteSpec& spec) {
-    const ActorPtr actor = CreateSpriteFromSpec(app, spec, e);
+  const auto make = [&](const SpriteRow& row) {
+    const ActorPtr actor = CreateSpriteFromRow(app, row, e);
     Adopt(actor);
     return actor;
   };

@@ -22,7 +22,7 @@ constexpr AtlasRect kBoxPicture = {1220, 1883, 1510, 2023};
 constexpr AtlasRect kStripPicture = {25, 1640, 1050, 1688};
 constexpr char kDeletePrefix[] = "WPWatchedDeleteBtn";
 
-const SpriteSpec kPageTop[] = {
+const SpriteRow kPageTop[] = {
     {"WatchPageBg", World(0), World(0), 1, 1, "Sheet3.png", {1026, 1282, 2048, 2048}, 3, SPRITE_PICTURE},
     {"WatchPageTopBar", World(0), OfY(0.95f), 26.9623f, 1.42589f, "Sheet.png", {30, 1248, 1070, 1303}, 2,
      SPRITE_PICTURE},
@@ -31,7 +31,7 @@ const SpriteSpec kPageTop[] = {
     {"WatchPageDone", OfX(-0.925f), OfY(0.95f), 1.62207f, 0.836378f, "Sheet2.png", {665, 298, 729, 331}, 3,
      SPRITE_SELECTABLE},
 };
-const SpriteSpec kPageBoxes[] = {
+const SpriteRow kPageBoxes[] = {
     {"ErrorMessageBox", World(0), World(0), 7.1f, 4, "Sheet.png", kBoxPicture, 2, SPRITE_HIDDEN},
     {"WatchPageOKBtn", World(0.1f), World(-1.2f), 6.8f, 1, "Sheet.png", {1190, 1803, 1325, 1848}, 2,
      SPRITE_SELECTABLE | SPRITE_BOX | SPRITE_HIDDEN},
@@ -76,38 +76,38 @@ void CWatchPageState::CreateActors() {
   CreateOwnSprites(kPageTop);
   ScaleToWindow(FindActor("WatchPageBg"));
   const float banner_y = 0.6f * extent.Y * extent.Y * 0.1f - 0.5f + 1.65f;
-  const SpriteSpec banner = {"WatchBanner", World(0), World(banner_y), 26.5f, 2.3f, "Sheet.png", {665, 298, 729, 331},
+  const SpriteRow banner = {"WatchBanner", World(0), World(banner_y), 26.5f, 2.3f, "Sheet.png", {665, 298, 729, 331},
                              2, SPRITE_HIDDEN};
-  Adopt(CreateSpriteFromSpec(app, banner, extent));
+  Adopt(CreateSpriteFromRow(app, banner, extent));
 
   // The strips shown during the waiting frames are those of the list as the
   // last visit left it; the fetch sets them by this visit's list.
   const size_t earlier_count = app.m_WatchPageList.size();
   for (size_t i = 0; i < kWatchPageRows; ++i) {
     const WatchRowPlace place = WatchRowPlaceOf(i, extent);
-    const SpriteSpec strip = {"", World(0), World(place.strip_y), 1, 1, "Sheet.png", kStripPicture, 2, SPRITE_HIDDEN};
+    const SpriteRow strip = {"", World(0), World(place.strip_y), 1, 1, "Sheet.png", kStripPicture, 2, SPRITE_HIDDEN};
     const std::string strip_name = WatchPageActor("WatchPageStrip", i);
-    SpriteSpec named = strip;
+    SpriteRow named = strip;
     named.name = strip_name.c_str();
-    const ActorPtr strip_actor = CreateSpriteFromSpec(app, named, extent);
+    const ActorPtr strip_actor = CreateSpriteFromRow(app, named, extent);
     Adopt(strip_actor);
     strip_actor->GetMesh()->SetScale(28, 0.8f, 1, "Default");
     if (i < earlier_count) strip_actor->EnableAllComponents();
 
     const std::string chart_name = WatchPageActor("StockImage", i);
-    const SpriteSpec chart = {chart_name.c_str(), OfX(0.7f), World(place.chart_y), 3.4f, 3.4f, "Sheet.png",
+    const SpriteRow chart = {chart_name.c_str(), OfX(0.7f), World(place.chart_y), 3.4f, 3.4f, "Sheet.png",
                               kStripPicture, 2, SPRITE_HIDDEN};
-    const ActorPtr chart_actor = CreateSpriteFromSpec(app, chart, extent);
+    const ActorPtr chart_actor = CreateSpriteFromRow(app, chart, extent);
     Adopt(chart_actor);
     chart_actor->GetMesh()->SetRectangleUV("Default", {0, 1}, {0, 0}, {1, 0}, {1, 1});
   }
   CreateOwnSprites(kPageBoxes);
   for (size_t j = 0; j < kWatchPageRows; ++j) {
     const std::string name = WatchPageActor(kDeletePrefix, j);
-    const SpriteSpec button = {name.c_str(), OfX(0.94f), World(WatchRowPlaceOf(j, extent).delete_y), 1.31199f,
+    const SpriteRow button = {name.c_str(), OfX(0.94f), World(WatchRowPlaceOf(j, extent).delete_y), 1.31199f,
                                0.617406f, "Sheet2.png", {666, 386, 717, 410}, 3,
                                SPRITE_SELECTABLE | SPRITE_BOX | SPRITE_HIDDEN};
-    Adopt(CreateSpriteFromSpec(app, button, extent));
+    Adopt(CreateSpriteFromRow(app, button, extent));
   }
 }
 

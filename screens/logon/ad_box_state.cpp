@@ -12,7 +12,7 @@ namespace {
 using namespace Constants;
 
 constexpr char kAdSprite[] = "AdBoxFull";
-const SpriteSpec kAdPicture = {kAdSprite, World(0.05f), World(-1.07f), 26.66f, 20, "", {0, 0, 0, 0}, 3,
+const SpriteRow kAdPicture = {kAdSprite, World(0.05f), World(-1.07f), 26.66f, 20, "", {0, 0, 0, 0}, 3,
                                SPRITE_HIDDEN};
 
 class CAdBoxState : public CFullPageScreen {
@@ -23,8 +23,8 @@ class CAdBoxState : public CFullPageScreen {
     CreateOwnSprites(kFullPageFrame);
     ScaleToWindow(FindActor("InfoBg"));
     const WindowExtent extent = MeasureWindowExtent();
-    Adopt(CreateSpriteFromSpec(App(), kFullPageWaitingBox, extent));
-    Adopt(CreateSpriteFromSpec(App(), kAdPicture, extent));
+    Adopt(CreateSpriteFromRow(App(), kFullPageWaitingBox, extent));
+    Adopt(CreateSpriteFromRow(App(), kAdPicture, extent));
   }
 
   void Render() override {

@@ -12,7 +12,7 @@ namespace {
 
 using namespace Constants;
 
-const SpriteSpec kControlsSprites[] = {
+const SpriteRow kControlsSprites[] = {
     {"ControlsMsgBox", World(0), World(0), 8.50089f, 11.7467f, "Sheet2.png", {1428, 0, 1758, 456}, 3, SPRITE_PICTURE},
     {"OKButton", World(-2.46f), World(-5.23f), 2.94132f, 0.806912f, "Sheet2.png", {383, 51, 496, 82}, 3,
      SPRITE_SELECTABLE | SPRITE_BOX},

@@ -29,14 +29,14 @@ void AddCaptionOn(std::vector<OverlayText>& texts, const char* actor, const Loca
 
 }  // namespace
 
-const SpriteSpec kFullPageFrame[4] = {
+const SpriteRow kFullPageFrame[4] = {
     {"InfoBg", World(0), World(0), 1, 1, "Sheet.png", {1024, 0, 2046, 768}, 2, SPRITE_PICTURE},
     {"InfoTopBar", World(0), OfY(0.95f), 26.9623f, 1.42589f, "Sheet.png", {30, 1248, 1070, 1303}, 2, SPRITE_PICTURE},
     {"InfoLogo", OfX(-0.05f), OfY(0.95f), 2.7337f, 0.9633f, "Sheet.png", {1370, 1386, 1475, 1423}, 2, SPRITE_PICTURE},
     {"InfoDone", OfX(-0.9f), OfY(0.95f), 1.3171f, 0.7455f, "Sheet.png", {1127, 952, 1180, 982}, 2, SPRITE_SELECTABLE},
 };
 
-const SpriteSpec kFullPageWaitingBox = {
+const SpriteRow kFullPageWaitingBox = {
     "InfoMessageBox", World(0), World(0), 5, 1.5f, "Sheet.png", {1220, 1883, 1510, 2023}, 2, SPRITE_PICTURE};
 
 const LocalizedMessage kConnectionErrorMessage = {

@@ -11,8 +11,8 @@
 // never on the stack together): a background over the whole window, the top
 // bar with the logo, the "InfoDone" button and the waiting box
 // "InfoMessageBox".
-extern const SpriteSpec kFullPageFrame[4];
-extern const SpriteSpec kFullPageWaitingBox;
+extern const SpriteRow kFullPageFrame[4];
+extern const SpriteRow kFullPageWaitingBox;
 
 // The frame's texts in the application's language: "Loading..." on the
 // waiting box while `waiting`, the caption of "InfoDone", the logo text and

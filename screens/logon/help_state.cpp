@@ -12,11 +12,11 @@ constexpr char kQuad[] = "Default";
 constexpr float kTabW = 4.16444f, kTabH = 1.70512f;
 constexpr unsigned kScrollArrow = SPRITE_SELECTABLE | SPRITE_BOX;
 
-const SpriteSpec kBackground[] = {
+const SpriteRow kBackground[] = {
     {"HelpBg", World(0), World(0), 1, 1, "Sheet.png", {1024, 0, 2048, 768}, 2, SPRITE_PICTURE},
 };
 // The creation rectangles only size the tabs; ShowPage gives them their shapes.
-const SpriteSpec kTabs[] = {
+const SpriteRow kTabs[] = {
     {"HelpControls", OfX(-0.4575f), OfY(0.79f), 4.15288f, 1.73309f, "Sheet.png", {1125, 1076, 1252, 1129}, 2,
      SPRITE_SELECTABLE},
     {"HelpAbout", OfX(-0.1525f), OfY(0.79f), kTabW, kTabH, "Sheet.png", {1125, 1078, 1252, 1130}, 2, SPRITE_SELECTABLE},
@@ -26,14 +26,14 @@ const SpriteSpec kTabs[] = {
      SPRITE_SELECTABLE},
     {"HelpImage", World(0), World(0), 1, 1, "Sheet2.png", {1027, 1280, 2048, 2048}, 3, SPRITE_PICTURE},
 };
-const SpriteSpec kScrollBar[] = {
+const SpriteRow kScrollBar[] = {
     {"ScrollBg", World(10), World(-0.5f), 0.472546f, 14.9738f, "Sheet2.png", {1932, 48, 1952, 386}, 3, SPRITE_PICTURE},
     {"Scroller", World(10), World(kScrollerTopY), 0.147708f, 2.99636f, "Sheet.png", {1313, 989, 1320, 1131}, 2,
      SPRITE_PICTURE},
     {"ScrollUpArrow", World(10), World(6.75f), 0.577f, 0.52468f, "Sheet2.png", {1930, 387, 1952, 407}, 3, kScrollArrow},
     {"ScrollDownArrow", World(10), World(-7.7f), 0.577f, 0.52468f, "Sheet2.png", {1930, 27, 1952, 47}, 3, kScrollArrow},
 };
-const SpriteSpec kForeground[] = {
+const SpriteRow kForeground[] = {
     {"CopyRightCapBar1", World(0), OfY(0.8f), 26.918f, 2.10297f, "Sheet.png", {1024, 688, 2048, 768}, 2, SPRITE_PICTURE},
     {"CopyRightCapBar2", World(0), OfY(-0.9f), 26.918f, 2.10297f, "Sheet.png", {1024, 0, 2048, 80}, 2, SPRITE_PICTURE},
     {"HelpTopBar", World(0), OfY(0.95f), 26.9623f, 1.42589f, "Sheet.png", {30, 1248, 1070, 1303}, 2, SPRITE_PICTURE},

@@ -26,7 +26,7 @@ constexpr char kTabPrefix[] = "DataSet";
 constexpr float kTabWidth = 4.16444f, kTabHeight = 1.70512f;
 constexpr int kTitleSlot = 5;  // 16 pt bold
 
-const SpriteSpec kPictureSprite = {kPicture, World(0), OfY(-0.15f), 26.66f, 17, "", {0, 0, 0, 0}, 3,
+const SpriteRow kPictureSprite = {kPicture, World(0), OfY(-0.15f), 26.66f, 17, "", {0, 0, 0, 0}, 3,
                                    SPRITE_HIDDEN};
 
 std::string TabName(int tab) { return kTabPrefix + std::to_string(tab); }
@@ -69,10 +69,10 @@ class CInfoState : public CFullPageScreen {
       HookUpButton(App(), actor, SPRITE_SELECTABLE);
       Adopt(actor);
     }
-    const ActorPtr picture = CreateSpriteFromSpec(App(), kPictureSprite, m_Extent);
+    const ActorPtr picture = CreateSpriteFromRow(App(), kPictureSprite, m_Extent);
     Adopt(picture);
     StretchWholeTexture(picture);
-    Adopt(CreateSpriteFromSpec(App(), kFullPageWaitingBox, m_Extent));
+    Adopt(CreateSpriteFromRow(App(), kFullPageWaitingBox, m_Extent));
 
     ShowEarlyPicture();
     SelectCurrentDataSetGroup();

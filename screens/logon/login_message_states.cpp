@@ -47,7 +47,7 @@ class CLoginMessageState : public CScreenBase {
 
   void Enter() override {
     BeginVisit();
-    const SpriteSpec sprites[] = {
+    const SpriteRow sprites[] = {
         {"MsgBox", World(0), World(0), m_Box.box_w, m_Box.box_h, "Sheet.png", kDialogBoxPicture,
          kDialogTexGenMethod, SPRITE_PICTURE},
         {"OKButton", World(m_Box.button_x), World(m_Box.button_y), m_Box.button_w, m_Box.button_h, "Sheet.png",

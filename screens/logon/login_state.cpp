@@ -11,7 +11,7 @@ namespace {
 
 using namespace Constants;
 
-const SpriteSpec kLoginSprites[] = {
+const SpriteRow kLoginSprites[] = {
     {"LoadingProgress", World(0), World(0), 6.0f, 1.6f, "Sheet.png", {1220, 1881, 1510, 2023}, 2, SPRITE_PICTURE},
 };
 

@@ -12,7 +12,7 @@ namespace {
 
 using namespace Constants;
 
-const SpriteSpec kLogOutSprites[] = {
+const SpriteRow kLogOutSprites[] = {
     {"LogOutMsgBox", World(0), World(0), 7, 2.5f, "Sheet.png", kDialogBoxPicture, kDialogTexGenMethod,
      SPRITE_PICTURE},
     {"LogOutOKBtn", World(-1.5f), World(-0.5f), 3, 1, "Sheet.png", kDialogButtonPicture, kDialogTexGenMethod,

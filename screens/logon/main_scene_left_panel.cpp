@@ -13,7 +13,7 @@ constexpr AtlasRect kKnob = {679, 1782, 706, 1809};
 #define CAPTION_BAR(i) \
   {"Header" #i, OfX(-0.78f), OfY(-0.6f + 0.24f * i), 5.9345f, 0.70709f, "Sheet.png", kCaptionBar, 2, SPRITE_PICTURE}
 
-const SpriteSpec kLeftPanel[] = {
+const SpriteRow kLeftPanel[] = {
     {"LeftMainWindow", OfX(-0.785f), OfY(-0.025f), 5.984f, 15.912f, "Sheet.png", {1120, 1183, 1340, 1768}, 2,
      SPRITE_PICTURE},
     CAPTION_BAR(0), CAPTION_BAR(1), CAPTION_BAR(2), CAPTION_BAR(3), CAPTION_BAR(4), CAPTION_BAR(5),

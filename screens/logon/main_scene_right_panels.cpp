@@ -5,7 +5,7 @@ namespace {
 
 constexpr AtlasRect kWideButton = {0, 48, 230, 90};
 
-const SpriteSpec kRightPanels[] = {
+const SpriteRow kRightPanels[] = {
     {"RightUpperWindow", OfX(0.785f), OfY(0.4f), 6.0033f, 8.1222f, "Sheet.png", {1367, 1448, 1605, 1770}, 2,
      SPRITE_PICTURE},
     {"RightLowerWindow", OfX(0.7865f), OfY(-0.4f), 6.0154f, 8.9246f, "Sheet.png", {1367, 985, 1605, 1306}, 2,
@@ -37,7 +37,7 @@ const SpriteSpec kRightPanels[] = {
         3, SPRITE_SELECTABLE | SPRITE_BOX | SPRITE_HIDDEN                                                         \
   }
 
-const SpriteSpec kWatchRows[] = {WATCH_ROW(0), WATCH_ROW(1), WATCH_ROW(2)};
+const SpriteRow kWatchRows[] = {WATCH_ROW(0), WATCH_ROW(1), WATCH_ROW(2)};
 
 #undef WATCH_ROW
 
@@ -45,9 +45,9 @@ const SpriteSpec kWatchRows[] = {WATCH_ROW(0), WATCH_ROW(1), WATCH_ROW(2)};
 
 void BuildRightPanels(CSarvane& app) {
   const WindowExtent extent = MeasureWindowExtent();
-  for (const SpriteSpec& spec : kRightPanels) {
-    CreateSpriteFromSpec(app, spec, extent);
-    if (std::string(spec.name) == "AdBoxItem") app.m_AdBoxInfo->Show(app.m_Language);
+  for (const SpriteRow& row : kRightPanels) {
+    CreateSpriteFromRow(app, row, extent);
+    if (std::string(row.name) == "AdBoxItem") app.m_AdBoxInfo->Show(app.m_Language);
   }
   CreateSpritesFromTable(app, kWatchRows);
 }

@@ -13,7 +13,7 @@ using namespace Constants;
 
 constexpr AtlasRect kButtonPicture = {1190, 1803, 1325, 1848};
 
-const SpriteSpec kNetworkErrorSprites[] = {
+const SpriteRow kNetworkErrorSprites[] = {
     {"NEBg", World(0), World(0), 1, 1, "Sheet.png", {1025, 0, 2046, 768}, 2, SPRITE_PICTURE},
     {"NETopBar", World(0), OfY(0.95f), 26.9623f, 1.42589f, "Sheet.png", {30, 1248, 1070, 1303}, 2, SPRITE_PICTURE},
     {"NELogo", OfX(-0.05f), OfY(0.95f), 2.7337f, 0.9633f, "Sheet.png", {1370, 1386, 1475, 1423}, 2, SPRITE_PICTURE},

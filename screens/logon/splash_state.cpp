@@ -12,7 +12,7 @@ constexpr AtlasRect kSecondPicture = {0, 498, 1024, 1268};  // 770 pixels high
 constexpr int kSecondPictureAt = 3;
 constexpr int kLoginAt = 6;
 
-const SpriteSpec kSplashSprites[] = {
+const SpriteRow kSplashSprites[] = {
     {"SplashScreen", World(0), World(0), 1, 1, "Sheet2.png", kFirstPicture, 3, SPRITE_PICTURE},
 };
 
