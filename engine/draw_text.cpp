@@ -32,10 +32,12 @@ void DrawLaidOut(CTextContext& context, const Text& text, float x, float y, uint
   const float pixel_x = MapRange(-aspect * half_height, aspect * half_height, 0.0f, width, x);
   const float pixel_y = MapRange(-half_height, half_height, 0.0f, height, y);
 
-  float shift = 0.0f;
-  if (centred) shift = -0.5f * context.m_Layout.MeasureRight(text);
+  // The layout is shared: another drawing site may have left it centred over
+  // some line, which would move the measured box and put the text elsewhere.
   context.m_Layout.SetLineLength(width);
   context.m_Layout.SetAlignment(platform::TextAlignment::kLeft);
+  float shift = 0.0f;
+  if (centred) shift = -0.5f * context.m_Layout.MeasureRight(text);
 
   glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT);
   glEnable(GL_TEXTURE_2D);

@@ -4,15 +4,11 @@
 #include "platform/fatal_check.h"
 #include "webservice/constants.h"
 
-namespace {
-
-const LocalizedMessage kUpdateFailed = {
+const LocalizedMessage kUpdateFailedMessage = {
     {u"Update Failed.", u""},
     {Constants::TXT_UPDATE_FAILED_TC, u""},
     {Constants::TXT_UPDATE_FAILED_SC, u""},
 };
-
-}  // namespace
 
 bool CSarvane::UpdateDataSet() {
   if (m_CurrentDataSet.empty()) platform::FatalCheck("Invalid DataSet");
@@ -20,7 +16,7 @@ bool CSarvane::UpdateDataSet() {
   if (!fetched.m_Content) {
     // A rejected document is reported like a proxy's error page; other failed
     // answers are retried by the update screen without a message.
-    if (fetched.m_ProxyError || fetched.m_Rejected) ShowMessage(kUpdateFailed);
+    if (fetched.m_ProxyError || fetched.m_Rejected) ShowMessage(kUpdateFailedMessage);
     return false;
   }
 

@@ -35,6 +35,8 @@ struct MessageLines {
 };
 // A message-box text in English, Traditional and Simplified Chinese.
 using LocalizedMessage = MessageLines[3];
+// "Update Failed.": the message of a data-set update that did not succeed.
+extern const LocalizedMessage kUpdateFailedMessage;
 
 // The seven filter buttons of the left panel, in the order their images are
 // refreshed.

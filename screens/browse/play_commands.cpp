@@ -10,7 +10,6 @@
 #include "orbitapp/planet_component.h"
 #include "orbitapp/watch_list.h"
 #include "platform/fatal_check.h"
-#include "platform/unicode.h"
 #include "screens/browse/play_state.h"
 
 namespace {
@@ -56,6 +55,16 @@ const ActorPtr* WatchEntry(const std::list<ActorPtr>& watch_list, size_t n) {
   return &*std::next(watch_list.begin(), static_cast<std::ptrdiff_t>(n));
 }
 
+// The data set whose title tab the actor is, or none.
+const std::u16string* DataSetOfTab(const CSarvane& app, const std::string& actor) {
+  auto tab = app.m_DataSetTabs.begin();
+  for (auto data_set = app.m_DataSetNames.begin(); data_set != app.m_DataSetNames.end() && tab != app.m_DataSetTabs.end();
+       ++data_set, ++tab) {
+    if ((*tab)->GetName() == actor) return &*data_set;
+  }
+  return nullptr;
+}
+
 bool IsShown(const ActorPtr& actor) { return actor->IsComponentEnabled(COMPONENT_GEOMETRY); }
 
 bool HoldsActorNamed(const std::list<ActorPtr>& watch_list, const std::string& name) {
@@ -70,8 +79,7 @@ void CPlayState::OnActorSelected(const std::string& name) {
   m_ActorClicked = 1;
   m_DeselectPending = 0;
   CSarvane& app = App();
-  const std::u16string wide_name = platform::WidenBytes(name);
-  if (std::find(app.m_DataSetNames.begin(), app.m_DataSetNames.end(), wide_name) != app.m_DataSetNames.end()) {
+  if (DataSetOfTab(app, name)) {
     OnDataSetTab(name);
   } else if (name == "OKBtn") {
     app.HideMessageBox();
@@ -121,11 +129,9 @@ void CPlayState::OnCommand(const std::string& name) {
 // another data set's tab switches to it.
 void CPlayState::OnDataSetTab(const std::string& name) {
   CSarvane& app = App();
-  for (const std::u16string& data_set : app.m_DataSetNames) {
-    SetAtlasRect(kTabPicture, "Sheet.png", 2, FindActor(platform::NarrowLowBytes(data_set)));
-  }
+  for (const ActorPtr& tab : app.m_DataSetTabs) SetAtlasRect(kTabPicture, "Sheet.png", 2, tab);
   SetAtlasRect(kHighlightedTabPicture, "Sheet.png", 2, FindActor(name));
-  const std::u16string data_set = platform::WidenBytes(name);
+  const std::u16string data_set = *DataSetOfTab(app, name);
   if (data_set == app.m_CurrentDataSet || m_TransitionRequested) return;
   app.m_NextDataSet = data_set;
   RequestPush(E_SWITCH_DATA_SET_STATE);

@@ -101,6 +101,11 @@ TEST_F(Text, OverlayPointMapsToTheWindowPixelWhereTheTextStarts) {
     const TextPixels centred = Examine(DrawAlone(std::u16string(u"HHHH"), 0, 0, true, 0xFFFFFF, font), {1, 1, 1});
     EXPECT_NEAR((centred.left + centred.right) / 2.0, 512, 3) << "centred, font " << font;
   }
+  // The shared layout as a site that lays out centred lines leaves it.
+  CTextContext::Shared().m_Layout.SetAlignment(platform::TextAlignment::kCentre);
+  CTextContext::Shared().m_Layout.SetLineLength(1024);
+  const TextPixels centred = Examine(DrawAlone(std::u16string(u"HHHH"), 0, 0, true, 0xFFFFFF, kLatinPixmap), {1, 1, 1});
+  EXPECT_NEAR((centred.left + centred.right) / 2.0, 512, 3) << "centred after a centred layout";
 }
 
 TEST_F(Text, ColourIsBlueGreenRedFromTheHighByteDownAndWhiteAfterwards) {

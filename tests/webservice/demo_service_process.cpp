@@ -105,14 +105,22 @@ std::string DemoServiceProcess::Log() const { return Control("log"); }
 void DemoServiceProcess::ClearLog() { Control("clear-log"); }
 
 int DemoServiceProcess::CountRequests(const std::string& path) const {
+  int count = 0;
+  for (const std::string& requested : RequestedPaths()) {
+    if (requested.rfind(path, 0) == 0) ++count;
+  }
+  return count;
+}
+
+std::vector<std::string> DemoServiceProcess::RequestedPaths() const {
   std::istringstream lines(Log());
   std::string time, status, target;
   std::string line;
-  int count = 0;
+  std::vector<std::string> paths;
   while (std::getline(lines, line)) {
     std::istringstream fields(line);
     fields >> time >> status >> target;
-    if (target.rfind(kApiRoot + path, 0) == 0) ++count;
+    if (target.rfind(kApiRoot, 0) == 0) paths.push_back(target.substr(sizeof kApiRoot - 1));
   }
-  return count;
+  return paths;
 }

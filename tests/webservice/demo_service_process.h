@@ -2,6 +2,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 // The demo web service (tools/demo_service) run as a child process on free
 // loopback ports, for the tests of the HTTP helpers. Its path comes from the
@@ -30,6 +31,8 @@ class DemoServiceProcess {
   void ClearLog();
   // The number of logged requests whose target starts with the path below the API root.
   int CountRequests(const std::string& path) const;
+  // The paths below the API root of the logged requests, in order, without their queries.
+  std::vector<std::string> RequestedPaths() const;
 
  private:
   std::string Control(const std::string& command) const;
