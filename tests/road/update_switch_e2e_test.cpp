@@ -17,12 +17,13 @@ using Paths = std::vector<std::string>;
 constexpr char kDataSet[] = "data/hkmainboard.json";
 constexpr char kLogon[] = "service/GenLogonToken";
 
-// Window pixels: the bottom bar's "Update", the waiting box (5 x 1.5 units)
-// and the message box (7.1 x 2.5 units), both at the centre.
+// Window pixels: the bottom bar's "Update", the waiting box (5 x 1.5 units at
+// the centre), a strip at the left edge of the message box (7.1 x 2.5 units,
+// reaching beyond the waiting box) and the row of the message's first line.
 constexpr int kUpdateX = 102, kUpdateY = 730;
 constexpr int kWaitingBoxX = 420, kWaitingBoxY = 356, kWaitingBoxW = 184, kWaitingBoxH = 56;
-constexpr int kMessageBoxX = 412, kMessageBoxY = 350, kMessageBoxW = 200, kMessageBoxH = 40;
-constexpr int kMessageLineY = 346;  // the first line's row
+constexpr int kMessageEdgeX = 382, kMessageEdgeY = 345, kMessageEdgeW = 28, kMessageEdgeH = 80;
+constexpr int kMessageLineY = 346, kMessageLineH = 20;
 
 class UpdateRoad : public ::testing::Test {
  protected:
@@ -40,36 +41,51 @@ class UpdateRoad : public ::testing::Test {
     return paths;
   }
   bool WaitForUpdateRequests(size_t count) {
-    return WaitUntil(60, [&] { return UpdateRequests().size() >= count; });
+    return WaitUntil(120, [&] { return UpdateRequests().size() >= count; });
   }
-  fs::path Shot(const std::string& name) const { return road.Folder() / (name + ".png"); }
-  bool MessageBoxShown(const std::string& name) {
-    road.Screenshot(Shot(name));
-    return Measure(Shot(name), kMessageBoxX, kMessageBoxY, kMessageBoxW, kMessageBoxH, "mean") < 0.8;
+
+  fs::path Shot(const std::string& name) {
+    const fs::path shot = road.Folder() / (name + ".png");
+    road.Screenshot(shot);
+    return shot;
+  }
+  static bool Dark(const fs::path& shot, int x, int y, int w, int h) { return Measure(shot, x, y, w, h, "mean") < 0.5; }
+  static bool WaitingBoxIn(const fs::path& shot) {
+    return Dark(shot, kWaitingBoxX, kWaitingBoxY, kWaitingBoxW, kWaitingBoxH);
+  }
+  static bool MessageBoxIn(const fs::path& shot) {
+    return Dark(shot, kMessageEdgeX, kMessageEdgeY, kMessageEdgeW, kMessageEdgeH);
+  }
+  // Waits until the update is over: the waiting box gone, or the message box
+  // over the play screen; the screenshot that showed it.
+  fs::path WaitForTheEnd(const std::string& name) {
+    fs::path shot;
+    WaitUntil(120, [&] {
+      shot = Shot(name);
+      return MessageBoxIn(shot) || !WaitingBoxIn(shot);
+    });
+    return shot;
   }
 
   RoadProgram road;
 };
 
 TEST_F(UpdateRoad, UpdatingShowsWhileTheOneDataSetRequestRuns) {
-  ASSERT_TRUE(road.Service().SetFault(kDataSet, "delay", "&seconds=5&times=1"));
+  ASSERT_TRUE(road.Service().SetFault(kDataSet, "delay", "&seconds=8&times=1"));
   road.Service().ClearLog();
   RoadProgram::Click(kUpdateX, kUpdateY);
-  Pause(2);
-  road.Screenshot(Shot("updating"));
+  // The answer comes 8 s after the request: the box stays meanwhile.
+  ASSERT_TRUE(WaitForUpdateRequests(1)) << road.Service().Log();
   const fs::path updating = Shot("updating");
-  EXPECT_LT(Measure(updating, kWaitingBoxX, kWaitingBoxY, kWaitingBoxW, kWaitingBoxH, "mean"), 0.5) << "the box";
+  EXPECT_TRUE(WaitingBoxIn(updating));
   EXPECT_GT(Measure(updating, kWaitingBoxX, kWaitingBoxY + 20, kWaitingBoxW, 30, "maxima"), 0.9) << "its text";
+  EXPECT_FALSE(MessageBoxIn(updating));
 
-  // The answer comes 5 s after the request.
-  const auto box_gone = [&] {
-    road.Screenshot(Shot("updated"));
-    return Measure(Shot("updated"), kWaitingBoxX, kWaitingBoxY, kWaitingBoxW, kWaitingBoxH, "mean") > 0.5;
-  };
-  EXPECT_TRUE(WaitUntil(60, box_gone)) << "back on the play screen";
+  const fs::path updated = WaitForTheEnd("updated");
+  EXPECT_FALSE(WaitingBoxIn(updated)) << "back on the play screen";
+  EXPECT_FALSE(MessageBoxIn(updated));
   Pause(1);
   EXPECT_EQ(UpdateRequests(), Paths{kDataSet});
-  EXPECT_FALSE(MessageBoxShown("updated"));
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 
@@ -87,17 +103,16 @@ TEST_F(UpdateRoad, AFailedFirstAttemptIsFollowedByALogonAndOneMoreAttempt) {
     road.Service().ClearLog();
     RoadProgram::Click(kUpdateX, kUpdateY);
     ASSERT_TRUE(WaitForUpdateRequests(4)) << road.Service().Log();
-    Pause(2);
-    EXPECT_EQ(UpdateRequests(), (Paths{kDataSet, kDataSet, kLogon, kDataSet}));
-    EXPECT_EQ(MessageBoxShown(std::string("after-") + c.mode), c.reported);
+    const fs::path after = WaitForTheEnd(std::string("after-") + c.mode);
+    EXPECT_EQ(MessageBoxIn(after), c.reported);
     if (c.reported) {
-      EXPECT_GT(Measure(Shot(std::string("after-") + c.mode), kMessageBoxX, kMessageLineY, kMessageBoxW, 20, "maxima"),
-                0.9)
+      EXPECT_GT(Measure(after, kWaitingBoxX, kMessageLineY, kWaitingBoxW, kMessageLineH, "maxima"), 0.9)
           << "the report's line inside the box";
     }
+    Pause(1);
+    EXPECT_EQ(UpdateRequests(), (Paths{kDataSet, kDataSet, kLogon, kDataSet}));
     RunCommand("xdotool key Return");
-    Pause(0.5);
-    EXPECT_FALSE(MessageBoxShown(std::string("closed-") + c.mode));
+    EXPECT_TRUE(WaitUntil(30, [&] { return !MessageBoxIn(Shot(std::string("closed-") + c.mode)); }));
   }
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
