@@ -5,7 +5,7 @@
 
 namespace {
 
-const LocalizedCaption kUpdating = {u"Updating", Constants::TXT_UPDATE_TC, Constants::TXT_UPDATE_TC};
+const LocalizedCaption kUpdating = {u"Updating", Constants::TXT_UPDATE_TC, Constants::TXT_UPDATE_SC};
 
 class CUpdateState : public CDataSetWaitScreen {
  public:
