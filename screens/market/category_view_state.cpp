@@ -4,7 +4,6 @@
 #include <cmath>
 #include <set>
 
-#include "engine/render_queue.h"
 #include "engine/transform_component.h"
 #include "platform/unicode.h"
 #include "screens/base/screen_texts.h"
@@ -95,12 +94,6 @@ void CCategoryViewState::Enter() {
     ++i;
   }
   FinishList(kScrollBar);
-}
-
-void CCategoryViewState::Render() {
-  CRenderQueue::GetInstance().Render3D();
-  App().DrawOverlayTexts();
-  DrawScreenTexts(Texts());
 }
 
 std::vector<OverlayText> CCategoryViewState::Texts() const {

@@ -16,9 +16,7 @@ class CCategoryViewState : public CCheckListDialog {
   CCategoryViewState();
 
   void Enter() override;
-  void Render() override;
-  // What Render draws over the scene and the dialog's sprites.
-  std::vector<OverlayText> Texts() const;
+  std::vector<OverlayText> Texts() const override;
 
  protected:
   void OnSelected(const std::string& name) override;

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/message_ids.h"
+#include "engine/render_queue.h"
 #include "engine/transform_component.h"
 #include "orbitapp/overlay_text.h"
+#include "screens/base/screen_texts.h"
 
 namespace {
 
@@ -83,6 +85,12 @@ void CCheckListDialog::RestoreTicks() {
 
 bool CCheckListDialog::AnyTicked() const {
   return std::any_of(m_Rows.begin(), m_Rows.end(), [&](const CheckRow& row) { return App().m_CheckStates[row.key]; });
+}
+
+void CCheckListDialog::Render() {
+  CRenderQueue::GetInstance().Render3D();
+  App().DrawOverlayTexts();
+  DrawScreenTexts(Texts());
 }
 
 void CCheckListDialog::HandleMessage(MessagePtr message) {

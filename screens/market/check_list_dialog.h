@@ -27,6 +27,10 @@ class CCheckListDialog : public CScreenBase {
   explicit CCheckListDialog(const CheckListScrolling& scrolling) : m_Scrolling(scrolling) {}
 
   void HandleMessage(MessagePtr message) override;
+  // The scene, the main screen's overlay with the dialog's sprites, and Texts().
+  void Render() override;
+  // The dialog's texts in the current language: title, captions, item titles.
+  virtual std::vector<OverlayText> Texts() const = 0;
 
  protected:
   // A click on an actor that is none of the scroll bar's.

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/render_queue.h"
 #include "engine/transform_component.h"
 #include "platform/unicode.h"
 #include "screens/base/screen_texts.h"
@@ -96,12 +95,6 @@ void CMarketDataViewState::CreateScrollBar() {
        kScrollDownArrow, 3, SPRITE_SELECTABLE | SPRITE_BOX},
   };
   FinishList(scroll_bar);
-}
-
-void CMarketDataViewState::Render() {
-  CRenderQueue::GetInstance().Render3D();
-  App().DrawOverlayTexts();
-  DrawScreenTexts(Texts());
 }
 
 std::vector<OverlayText> CMarketDataViewState::Texts() const {

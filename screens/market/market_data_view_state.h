@@ -13,9 +13,7 @@ class CMarketDataViewState : public CCheckListDialog {
   CMarketDataViewState();
 
   void Enter() override;
-  void Render() override;
-  // What Render draws over the scene and the dialog's sprites.
-  std::vector<OverlayText> Texts() const;
+  std::vector<OverlayText> Texts() const override;
 
  protected:
   void OnSelected(const std::string& name) override;

@@ -64,6 +64,11 @@ TEST(ScrollList, TheThumbMovesLinearlyAlongItsTrack) {
   const ThumbTrack nine = {3.0f, -3.0f, -6.0f, -3.0f};
   EXPECT_FLOAT_EQ(ThumbY(nine, -5.0f), 1.0f);
   EXPECT_FLOAT_EQ(ThumbY(nine, -3.0f), -3.0f);
+  // The search's eleven hits: the track from 5.56 to 1.56 against the last
+  // hit's place -0.69; one hit scrolled (v = 0.31) moves the thumb by 4 / 2.25.
+  const ThumbTrack hits = {5.56f, 1.56f, -0.69f, 1.56f};
+  EXPECT_FLOAT_EQ(ThumbY(hits, -0.69f), 5.56f);
+  EXPECT_NEAR(ThumbY(hits, 0.31f), 5.56f - 4.0f / 2.25f, 1e-5);
 }
 
 }  // namespace

@@ -32,12 +32,33 @@ constexpr int kSceneX = 240, kSceneY = 150, kSceneW = 540, kSceneH = 520;
 // The share of strongly coloured pixels (HSB saturation over one half).
 constexpr char kSaturation[] = "-colorspace HSB -separate -delete 0,2 -threshold 50%";
 
+// Where a press reaches the scene and nothing else, and the line the play
+// screen writes for it.
+constexpr int kEmptyX = 240, kEmptyY = 680;
+constexpr char kPressLine[] = "E_MOUSE_LB_CLICK:";
+// Inside the dialogs' dark box, over the light orbit background.
+constexpr int kBoxX = 380, kBoxY = 250, kBoxW = 260, kBoxH = 300;
+
+size_t Count(const std::string& text, const std::string& line) {
+  size_t count = 0;
+  for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++count;
+  return count;
+}
+
 class MarketScreens : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(road.started()); }
-  void StartPlaying() { ASSERT_TRUE(road.StartAndWaitForPlay()) << road.Process().Stderr(); }
+  // Starts the program and waits until the play screen takes presses.
+  void StartPlaying() {
+    ASSERT_TRUE(road.StartAndWaitForPlay()) << road.Process().Stderr();
+    ASSERT_TRUE(WaitUntil(120, [&] {
+      const size_t before = Count(road.Process().Stdout(), kPressLine);
+      RoadProgram::Click(kEmptyX, kEmptyY);
+      return WaitUntil(3, [&] { return Count(road.Process().Stdout(), kPressLine) > before; });
+    })) << road.Process().Stdout();
+    Pause(1);
+  }
   fs::path Shot(const std::string& name) {
-    Pause(0.5);
     const fs::path file = road.Folder() / (name + ".png");
     RoadProgram::Screenshot(file);
     return file;
@@ -46,9 +67,21 @@ class MarketScreens : public ::testing::Test {
     return Measure(Shot(name), kSceneX, kSceneY, kSceneW, kSceneH, "mean", kSaturation);
   }
   double Tab(const fs::path& shot, int g) { return Measure(shot, TabLeft(g), kTabY, kTabW, kTabH, "mean"); }
+  bool DialogShown() { return Measure(Shot("dialog"), kBoxX, kBoxY, kBoxW, kBoxH, "mean") < 0.45; }
+  // A bottom-bar button, then the dialog it opens.
+  void OpenDialog(int button_x) {
+    RoadProgram::Click(button_x, kBottomButtonY);
+    ASSERT_TRUE(WaitUntil(60, [&] { return DialogShown(); }));
+  }
   void Press(int x, int y) {
     RoadProgram::Click(x, y);
-    Pause(0.4);
+    Pause(0.3);
+  }
+  // OK or Cancel, then the scene again.
+  void CloseDialog(int button_x) {
+    RoadProgram::Click(button_x, kDialogButtonY);
+    ASSERT_TRUE(WaitUntil(60, [&] { return !DialogShown(); }));
+    Pause(0.5);
   }
   int DataSetRequests() { return road.Service().CountRequests("data/") - road.Service().CountRequests("data/toc"); }
 
@@ -74,16 +107,17 @@ TEST_F(MarketScreens, UntickingACategoryHidesItsPlanetsAndCancelChangesNothing) 
   const double before = SceneColour("before");
   ASSERT_GT(before, 0.01) << "planets on the scene";
 
-  Press(kCategoriesX, kBottomButtonY);
+  OpenDialog(kCategoriesX);
   Press(kRowX, CategoryRowY(1));
-  Press(kCancelX, kDialogButtonY);
+  CloseDialog(kCancelX);
   const double cancelled = SceneColour("cancelled");
-  EXPECT_GT(cancelled, before * 0.7) << "Cancel keeps every planet";
 
-  Press(kCategoriesX, kBottomButtonY);
+  OpenDialog(kCategoriesX);
   Press(kRowX, CategoryRowY(1));
-  Press(kOkX, kDialogButtonY);
+  CloseDialog(kOkX);
   const double filtered = SceneColour("filtered");
+  // Planets overlap more or less as they circle; the centre stays alone.
+  EXPECT_GT(cancelled, before * 0.5) << "Cancel keeps every planet";
   EXPECT_LT(filtered, before * 0.3) << "only the centre stays";
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
@@ -92,30 +126,34 @@ TEST_F(MarketScreens, TickingASecondDataSetAddsItsTabWithoutARequest) {
   StartPlaying();
   const fs::path start = Shot("start");
   const int requests = DataSetRequests();
-  Press(kImportX, kBottomButtonY);
+  OpenDialog(kImportX);
   Press(kRowX, MarketItemY(kHkGrowth));
-  Press(kOkX, kDialogButtonY);
+  CloseDialog(kOkX);
+  ASSERT_TRUE(WaitUntil(30, [&] { return road.Process().Stdout().find("found1: hkmainboard") != std::string::npos; }))
+      << "the import keeps the data set shown";
   const fs::path imported = Shot("imported");
   EXPECT_GT(std::fabs(Tab(imported, 1) - Tab(start, 1)), 0.02) << "a second tab";
   EXPECT_NEAR(Tab(imported, 0), Tab(start, 0), 0.02) << "the first tab stays highlighted";
   EXPECT_EQ(DataSetRequests(), requests);
-  EXPECT_NE(road.Process().Stdout().find("found1: hkmainboard"), std::string::npos);
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 
 TEST_F(MarketScreens, UntickingTheCurrentDataSetSwitchesToTheFirstTickedInTableOrder) {
   StartPlaying();
   const fs::path start = Shot("start");
-  Press(kImportX, kBottomButtonY);
+  OpenDialog(kImportX);
   Press(kRowX, MarketItemY(kHkMainBoard));
   Press(kRowX, MarketItemY(kShenzhenA));
   Press(kRowX, MarketItemY(kHkGrowth));
-  Press(kOkX, kDialogButtonY);
-  const fs::path switching = Shot("switching");
-  if (Measure(switching, 0, 0, 1024, 768, "mean") > 0.99) {
-    GTEST_SKIP() << "the data-set switching screen is still a stand-in";
-  }
-  ASSERT_TRUE(road.WaitForRequest("data/hkgrowth.json")) << road.Service().Log();
+  RoadProgram::Click(kOkX, kDialogButtonY);
+  // A stand-in switching screen shows the cleared (white) window instead.
+  bool stand_in = false;
+  ASSERT_TRUE(WaitUntil(120, [&] {
+    stand_in = Measure(Shot("switching"), 0, 0, 1024, 768, "mean") > 0.99;
+    return stand_in || road.Service().CountRequests("data/hkgrowth.json") > 0;
+  })) << road.Service().Log();
+  if (stand_in) GTEST_SKIP() << "the data-set switching screen is still a stand-in";
+  ASSERT_TRUE(WaitUntil(60, [&] { return !DialogShown(); }));
   Pause(2);
   EXPECT_EQ(road.Service().CountRequests("data/hkgrowth.json"), 1);
   EXPECT_EQ(road.Service().CountRequests("data/shenzhena.json"), 0);
