@@ -77,8 +77,7 @@ std::vector<std::string> CategoryKeys(const CategoryTitles& titles) {
 CCategoryViewState::CCategoryViewState() : CCheckListDialog(kScrolling) {}
 
 void CCategoryViewState::Enter() {
-  BeginList();
-  CreateOwnSprites(TableView<SpriteRow>(&kBox, 1));
+  BeginList(kBox);
   const CategoryTitles& titles = Titles();
   const std::vector<std::string> keys = CategoryKeys(titles);
   size_t i = 0;

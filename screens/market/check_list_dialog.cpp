@@ -35,11 +35,12 @@ ActorPtr CreateCheckListSeparator(const std::string& name, float y) {
   return CreateListSeparator(name, {-3.9f, y}, {4.0f, y}, 255);
 }
 
-void CCheckListDialog::BeginList() {
+void CCheckListDialog::BeginList(const SpriteRow& box) {
   BeginVisit();
   m_ScrollUpHeld = m_ScrollDownHeld = 0;
   m_Rows.clear();
   m_Items.clear();
+  CreateOwnSprites(TableView<SpriteRow>(&box, 1));
 }
 
 ActorPtr CCheckListDialog::AddCheckRow(const std::string& actor, const std::string& key, float y) {

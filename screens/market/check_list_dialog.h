@@ -40,8 +40,8 @@ class CCheckListDialog : public CScreenBase {
   // The thumb after the list stepped by dy.
   virtual void MoveThumb(float dy) = 0;
 
-  // Resets the visit; Enter then builds the list in order.
-  void BeginList();
+  // Resets the visit and shows the dialog's box; Enter then builds the list in order.
+  void BeginList(const SpriteRow& box);
   // A check row at (2, y) showing the tick of m_CheckStates[key]; the tick it
   // has now is the one Cancel restores.
   ActorPtr AddCheckRow(const std::string& actor, const std::string& key, float y);

@@ -51,8 +51,7 @@ bool EqualIgnoringCase(const std::u16string& a, const std::u16string& b) {
 CMarketDataViewState::CMarketDataViewState() : CCheckListDialog(kScrolling) {}
 
 void CMarketDataViewState::Enter() {
-  BeginList();
-  CreateOwnSprites(TableView<SpriteRow>(&kBox, 1));
+  BeginList(kBox);
   CSarvane& app = App();
   float y = kListTop;
   size_t g = 0, row = 0;
