@@ -184,8 +184,12 @@ void CSarvane::ToggleFilterButton(const std::string& name) {
 }
 
 void CSarvane::FlipToggleButton(const std::string& name, const AtlasRect& on, const AtlasRect& off) {
-  const ActorPtr actor = FindActor(name);
-  int32_t& state = m_CheckStates[name];
+  FlipToggleButton(name, FindActor(name), on, off);
+}
+
+void CSarvane::FlipToggleButton(const std::string& key, const ActorPtr& actor, const AtlasRect& on,
+                                const AtlasRect& off) {
+  int32_t& state = m_CheckStates[key];
   state = state == 1 ? 0 : 1;
   SetAtlasRect(state == 1 ? on : off, "Sheet.png", 2, actor);
 }

@@ -7,10 +7,10 @@
 #include "engine/render_queue.h"
 #include "engine/scene_manager.h"
 #include "engine/transform_component.h"
+#include "orbitapp/data_set_tabs.h"
 #include "orbitapp/planet_component.h"
 #include "orbitapp/sarvane.h"
 #include "orbitapp/watch_list.h"
-#include "platform/unicode.h"
 
 namespace {
 
@@ -134,9 +134,9 @@ std::vector<OverlayText> CSarvane::LayOutOverlayTexts() {
 
   for (const auto& group : m_GroupMap) {
     for (const auto& entry : group.second.m_DataSets) {
-      const std::string tab = platform::NarrowLowBytes(entry.second.m_Name);
-      if (GetActorRegistry().count(tab) == 0) continue;
-      const Point2 at = PositionOf(tab);
+      const ActorPtr tab = DataSetTabOf(m_DataSetNames, m_DataSetTabs, entry.second.m_Name);
+      if (!tab) continue;
+      const Point2 at = PositionOf(tab->GetName());
       list.Add(Shortened(ByLanguage(entry.second.m_Title, m_Language), kTabTitleLimit, kTabTitleKept),
                {at.x, at.y - 0.1f}, true, kWhite, SlotFont(4, m_Language));
     }

@@ -120,6 +120,8 @@ class CSarvane : public IApplication {
   void ToggleDirection(int32_t direction_bit);
   void ToggleFilterButton(const std::string& name);
   void FlipToggleButton(const std::string& name, const AtlasRect& on, const AtlasRect& off);
+  // The same for a check row whose actor is named apart from its m_CheckStates key.
+  void FlipToggleButton(const std::string& key, const ActorPtr& actor, const AtlasRect& on, const AtlasRect& off);
   void SetToggleButtonSprite(const std::string& name, const AtlasRect& on, const AtlasRect& off);
   void RefreshToggleButton(const std::string& name);
 

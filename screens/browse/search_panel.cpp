@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "engine/game_state_manager.h"
-#include "engine/geometry_component.h"
 #include "engine/input.h"
 #include "engine/mesh_component.h"
 #include "engine/message_ids.h"
@@ -15,6 +14,7 @@
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/unicode.h"
+#include "screens/base/scroll_list.h"
 #include "screens/browse/watch_page_rows.h"
 #include "webservice/constants.h"
 
@@ -27,9 +27,6 @@ constexpr char16_t kCaret = u'|';
 constexpr double kCaretBlinkMs = 500;
 constexpr float kRowStep = 0.75f;
 constexpr float kRowOffset = 0.11f;
-constexpr float kArrowW = 0.577f, kArrowH = 0.52468f;
-constexpr AtlasRect kUpArrow = {1930, 387, 1952, 407}, kUpArrowPressed = {1901, 387, 1923, 407};
-constexpr AtlasRect kDownArrow = {1930, 27, 1952, 47}, kDownArrowPressed = {1901, 27, 1923, 47};
 constexpr char kRowPrefix[] = "SearchSelection";
 // The panel in window pixels: a press outside it closes the screen.
 constexpr int kPanelLeft = 774, kPanelTop = 102, kPanelBottom = 410;
@@ -108,25 +105,14 @@ void CSearchPanel::BuildActors() {
   const float thumb_d = std::hypot(7.0f, 142.0f);
   make({"Scroller", World(m_ThumbX), World(m_ScrollerTop), 3 * 7 / thumb_d, 3 * 142 / thumb_d, "Sheet.png",
         {1313, 989, 1320, 1131}, 2, 0});
-  make({"ScrollUpArrow", World(bar_x), World(m_RowY[0]), kArrowW, kArrowH, "Sheet2.png", kUpArrow, 3,
-        SPRITE_SELECTABLE | SPRITE_BOX});
-  make({"ScrollDownArrow", World(bar_x), World(m_RowY[kRows - 1] - 0.25f), kArrowW, kArrowH, "Sheet2.png",
-        kDownArrow, 3, SPRITE_SELECTABLE | SPRITE_BOX});
+  make({"ScrollUpArrow", World(bar_x), World(m_RowY[0]), kScrollArrowWidth, kScrollArrowHeight, "Sheet2.png",
+        kScrollUpArrow, 3, SPRITE_SELECTABLE | SPRITE_BOX});
+  make({"ScrollDownArrow", World(bar_x), World(m_RowY[kRows - 1] - 0.25f), kScrollArrowWidth, kScrollArrowHeight,
+        "Sheet2.png", kScrollDownArrow, 3, SPRITE_SELECTABLE | SPRITE_BOX});
 }
 
 void CSearchPanel::CreateSeparator(size_t row, float y) {
-  const auto actor = std::make_shared<CActor>("SearchSeparator" + std::to_string(row));
-  actor->Initialize();
-  actor->OnCreate();
-  const auto& mesh = actor->GetMesh();
-  mesh->AddLine("Default");
-  mesh->SetSubMeshColour(200, 200, 200, 255, "Default");
-  mesh->SetLinePoints("Default", {7, y}, {13, y});
-  const auto line = std::static_pointer_cast<CGeometryComponent>(actor->CreateComponent(COMPONENT_GEOMETRY));
-  line->m_Primitive = PRIM_LINES;
-  line->m_Flags = GEOMETRY_VERTEX_COLOURS;
-  line->Set2D();
-  Adopt(actor);
+  Adopt(CreateListSeparator("SearchSeparator" + std::to_string(row), {7, y}, {13, y}, 200));
 }
 
 void CSearchPanel::Exit() {
@@ -305,8 +291,8 @@ void CSearchPanel::OnRelease() {
   ResetArrows();
   if (m_RowPressed && !m_PressedRowName.empty()) {
     const size_t row = std::strtoul(m_PressedRowName.c_str() + sizeof kRowPrefix - 1, nullptr, 10);
-    const size_t hit = row + static_cast<size_t>(m_FirstVisibleHit);
-    if (row < kRows && hit < m_Hits.size()) ChooseHit(m_Hits[hit]);
+    const auto hit = ItemOnRow(row, static_cast<size_t>(m_FirstVisibleHit), kRows, m_Hits.size());
+    if (hit) ChooseHit(m_Hits[*hit]);
   }
   if (m_ScrollUpHeld || m_ScrollDownHeld) return;
   if (m_IgnoreNextRelease) {
@@ -348,51 +334,50 @@ void CSearchPanel::QueueClose() {
 }
 
 void CSearchPanel::ResetArrows() {
-  SetAtlasRect(kUpArrow, "Sheet2.png", 3, FindActor("ScrollUpArrow"));
-  SetAtlasRect(kDownArrow, "Sheet2.png", 3, FindActor("ScrollDownArrow"));
+  SetAtlasRect(kScrollUpArrow, "Sheet2.png", 3, FindActor("ScrollUpArrow"));
+  SetAtlasRect(kScrollDownArrow, "Sheet2.png", 3, FindActor("ScrollDownArrow"));
 }
 
-void CSearchPanel::SetHighlight(size_t hit) {
-  if (hit >= m_Hits.size()) return;
-  m_Highlighted = m_Hits[hit];
+void CSearchPanel::SetHighlight(std::optional<size_t> hit) {
+  if (!hit) return;
+  m_Highlighted = m_Hits[*hit];
   if (m_Style.print_highlighted_name) {
     std::printf("%s\n", platform::Utf16ToUtf8(PlanetOf(m_Highlighted)->m_EnglishName).c_str());
   }
 }
 
+// A row step highlights the hit on the bar's new row; a scroll step the hit on
+// the last row.
 void CSearchPanel::ScrollUp() {
-  SetAtlasRect(kUpArrowPressed, "Sheet2.png", 3, FindActor("ScrollUpArrow"));
-  int& r = m_HighlightRow;
-  int& f = m_FirstVisibleHit;
-  if (r > 0 && r < static_cast<int>(kRows) && f == 0) {
-    --r;
-    const auto& bar = FindActor("HighLightBox")->GetTransform();
-    bar->SetPosition(bar->GetX(), m_RowY[static_cast<size_t>(r)], 0);
-    SetHighlight(static_cast<size_t>(r));
-    if (m_Style.row_step_keeps_thumb && static_cast<size_t>(r) < m_Hits.size()) return;
-  } else if (f > 0) {
-    --f;
-    SetHighlight(static_cast<size_t>(f) + kRows - 1);
-  }
+  SetAtlasRect(kScrollUpArrowPressed, "Sheet2.png", 3, FindActor("ScrollUpArrow"));
+  RowCursor cursor{m_HighlightRow, m_FirstVisibleHit};
+  const CursorStep step = StepCursorUp(cursor, static_cast<int>(kRows));
+  if (!TakeStep(step, cursor)) return;
   PlaceThumb();
 }
 
 void CSearchPanel::ScrollDown() {
-  SetAtlasRect(kDownArrowPressed, "Sheet2.png", 3, FindActor("ScrollDownArrow"));
-  int& r = m_HighlightRow;
-  int& f = m_FirstVisibleHit;
-  const int n = static_cast<int>(m_Hits.size());
-  if (r < static_cast<int>(kRows) - 1 && r < n - 1) {
-    ++r;
-    const auto& bar = FindActor("HighLightBox")->GetTransform();
-    bar->SetPosition(bar->GetX(), m_RowY[static_cast<size_t>(r)], 0);
-    SetHighlight(static_cast<size_t>(r));
-    if (m_Style.row_step_keeps_thumb) return;
-  } else if (r == static_cast<int>(kRows) - 1 && n > static_cast<int>(kRows)) {
-    if (f + static_cast<int>(kRows) - 1 < n - 1) ++f;
-    SetHighlight(static_cast<size_t>(f) + kRows - 1);
-  }
+  SetAtlasRect(kScrollDownArrowPressed, "Sheet2.png", 3, FindActor("ScrollDownArrow"));
+  RowCursor cursor{m_HighlightRow, m_FirstVisibleHit};
+  const CursorStep step = StepCursorDown(cursor, static_cast<int>(kRows), static_cast<int>(m_Hits.size()));
+  if (!TakeStep(step, cursor)) return;
   PlaceThumb();
+}
+
+bool CSearchPanel::TakeStep(CursorStep step, const RowCursor& cursor) {
+  m_HighlightRow = cursor.row;
+  m_FirstVisibleHit = cursor.first;
+  const size_t row = static_cast<size_t>(cursor.row), first = static_cast<size_t>(cursor.first);
+  if (step == CursorStep::kRow) {
+    const auto& bar = FindActor("HighLightBox")->GetTransform();
+    bar->SetPosition(bar->GetX(), m_RowY[row], 0);
+    const std::optional<size_t> hit = ItemOnRow(row, first, kRows, m_Hits.size());
+    SetHighlight(hit);
+    // The watch search's row steps leave the thumb (a row without a hit does not).
+    return !(m_Style.row_step_keeps_thumb && hit);
+  }
+  if (step == CursorStep::kScroll) SetHighlight(ItemOnRow(kRows - 1, first, kRows, m_Hits.size()));
+  return true;
 }
 
 void CSearchPanel::PlaceThumb() {
@@ -400,7 +385,7 @@ void CSearchPanel::PlaceThumb() {
   // scroll bar always took it (with no hit the thumb goes to its lowest place).
   const uint32_t last = static_cast<uint32_t>(m_Hits.size()) - 1u;
   const float v = static_cast<float>(m_FirstVisibleHit) + m_ListTop - static_cast<float>(last) * kRowStep + kRowOffset;
-  float y = m_ScrollerTop + (v - m_LastHitY) * (m_ScrollerBottom - m_ScrollerTop) / (m_ScrollerBottom - m_LastHitY);
+  float y = ThumbY({m_ScrollerTop, m_ScrollerBottom, m_LastHitY, m_ScrollerBottom}, v);
   if (y < 1.0f) y = 1.0f;
   FindActor("Scroller")->GetTransform()->SetPosition(m_ThumbX, y, 0);
   std::printf("scroll: %f, inVal: %f\n", y, v);

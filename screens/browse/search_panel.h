@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "screens/base/screen_base.h"
+#include "screens/base/scroll_list.h"
 
 // How a search screen's panel differs from another's: sizes and places of a
 // few actors and the lines it writes.
@@ -88,7 +90,9 @@ class CSearchPanel : public CScreenBase {
   void OnRelease();
   void ChooseHighlighted();
   void ChooseHit(const ActorPtr& hit);
-  void SetHighlight(size_t hit);
+  void SetHighlight(std::optional<size_t> hit);
+  // Takes a step's new cursor and highlight; false when the thumb stays.
+  bool TakeStep(CursorStep step, const RowCursor& cursor);
   void PlaceThumb();
   void ResetArrows();
   void RefreshScroller();

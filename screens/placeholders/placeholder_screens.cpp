@@ -5,7 +5,7 @@
 //
 // A real screen replaces its stand-in by taking its id out of
 // kPlaceholderScreens and registering itself (REGISTER_GAME_STATE) in its own
-// source file under screens/logon/ or screens/browse/.
+// source file under screens/logon/, screens/browse/ or screens/market/.
 #include "engine/game_state.h"
 #include "engine/game_state_manager.h"
 #include "engine/message_ids.h"
@@ -34,10 +34,7 @@ class CPlaceholderScreen : public IGameState {
 };
 
 constexpr GameStateID kPlaceholderScreens[] = {
-    E_MARKET_DATA_VIEW_STATE,
-    E_CATEGORY_VIEW_STATE,
     E_SEARCH_STATE,
-    E_IMPORT_MARKET_DATA_STATE,
 };
 
 const struct PlaceholderRegistrar {

@@ -6,6 +6,7 @@
 
 #include "engine/mesh_component.h"
 #include "engine/transform_component.h"
+#include "orbitapp/data_set_tabs.h"
 #include "orbitapp/sprites.h"
 #include "tests/orbitapp/sarvane_fixture.h"
 
@@ -38,7 +39,10 @@ TEST_F(OverlayTexts, LongTitlesLabelsAndNamesAreCut) {
   auto& group = app->m_GroupMap[u"g"];
   group.m_DataSets[u"1"] = {u"ten.json", {u"Ten chars!", u"", u""}};
   group.m_DataSets[u"2"] = {u"nine.json", {u"Nine char", u"", u""}};
-  for (const char* tab : {"ten.json", "nine.json"}) CreateSpriteActor(tab, 1, 8, 1, 1, "", {0, 0, 0, 0}, 0);
+  for (const char16_t* tab : {u"ten.json", u"nine.json"}) {
+    app->m_DataSetTabs.push_back(CreateSpriteActor(DataSetTabActor(tab), 1, 8, 1, 1, "", {0, 0, 0, 0}, 0));
+    app->m_DataSetNames.push_back(tab);
+  }
   auto& table = app->m_TradingViewMap[u"test.json"].m_StringTable;
   table[u"Long"] = {u"Twenty characters!!!", u"", u""};
   table[u"Short"] = {u"Nineteen characters", u"", u""};
