@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Frame time of the real program's play screen with the demo service's
 # 500-stock (--stocks-extra 500) and 5,000-stock (benchmark5000) data sets,
-# against the batched floor that tools/bench/render measures in the same run.
+# against the batched floor that tools/bench/render measures in the same run;
+# the 50-stock set (techleaders) shows the screen's cost besides the planets.
+# A frame is one update step and one drawing, as at 60 frames a second. The
+# planets start side by side on the x axis and spread round the centre over
+# the first minute, so later reports draw a wider scene.
 # The table of contents is served with the chosen data set in the place of the
 # one the program opens first, so the service sends it as it sends any data
 # set. The program prints its frame timing (KAVLEN_FRAME_TIMING); the first
@@ -96,26 +100,30 @@ measure_data_set() {
     "$(sed 's/.*swap \([0-9.]*\) ms\/frame.*/\1/' <<< "$lines" | median)" "$peak"
 }
 
+# The 50-stock set shows what the screen costs besides the planets.
+names=(TECHLEADERS EXTRA BENCHMARK5000)
+stocks=(50 500 5000)
 results=()
-for name in EXTRA BENCHMARK5000; do
+for name in "${names[@]}"; do
   results+=("$(measure_data_set "$name")")
 done
 "$build_dir/tools/bench/render/render_bench" 200 > "$work/render.txt"
-floors="$(sed -n 's/^ *floor *\([0-9.]*\) ms\/frame.*/\1/p' "$work/render.txt")"
+floor_500="$(sed -n 's/^ *floor *\([0-9.]*\) ms\/frame.*/\1/p' "$work/render.txt" | sed -n 1p)"
+floor_5000="$(sed -n 's/^ *floor *\([0-9.]*\) ms\/frame.*/\1/p' "$work/render.txt" | sed -n 2p)"
 echo "play screen of the real program, Release; $(sed -n 's/^renderer: //p' "$work/render.txt");" \
   "medians of $reports reports of $frames frames each"
-
-set -- $floors
-for i in 0 1; do
-  stocks=$([[ $i == 0 ]] && echo 500 || echo 5000)
-  floor=$([[ $i == 0 ]] && echo "$1" || echo "$2")
+for i in "${!names[@]}"; do
   read -r update render swap peak <<< "${results[$i]}"
-  awk -v n="$stocks" -v u="$update" -v r="$render" -v s="$swap" -v f="$floor" -v p="$peak" 'BEGIN {
+  awk -v n="${stocks[$i]}" -v u="$update" -v r="$render" -v s="$swap" -v p="$peak" \
+    -v f500="$floor_500" -v f5000="$floor_5000" 'BEGIN {
     frame = u + r
-    printf "%5d stocks: update %.3f ms/step, render %.3f ms/frame (%.0f%% / %.0f%% of a frame), frame %.3f ms\n",
-      n, u, r, 100 * u / frame, 100 * r / frame, frame
-    printf "              floor %.3f ms -> frame / floor %.3f%s; update %.3f us/stock; swap to Xvfb %.3f ms (not counted)\n",
-      f, frame / f, n == 5000 ? " (goal <= 1.25)" : "", 1000 * u / n, s
-    printf "              peak resident memory %.1f MB%s\n", p * 1.024 / 1000, n == 5000 ? " (goal <= 150 MB)" : ""
+    printf "%5d stocks: update %.3f ms/step (%.3f us/stock), render %.3f ms/frame, frame %.3f ms" \
+      " (update %.0f%%, render %.0f%%)\n", n, u, 1000 * u / n, r, frame, 100 * u / frame, 100 * r / frame
+    if (n == 500 || n == 5000) {
+      f = n == 500 ? f500 : f5000
+      printf "              floor %.3f ms -> frame / floor %.3f%s\n", f, frame / f, n == 5000 ? " (goal <= 1.25)" : ""
+    }
+    printf "              swap to Xvfb %.3f ms/frame (not counted); peak resident memory %.1f MB%s\n",
+      s, p * 1.024 / 1000, n == 5000 ? " (goal <= 150 MB)" : ""
   }'
 done
