@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/actor_component.h"
 
@@ -25,8 +26,8 @@ class CActor : public std::enable_shared_from_this<CActor> {
   ComponentPtr CreateComponent(int type);
   ComponentPtr AddComponent(ComponentPtr component);
   void RemoveAllComponents();
-  ComponentPtr GetComponent(int type) const;
-  bool HasComponent(int type) const { return m_Components.count(type) != 0; }
+  const ComponentPtr& GetComponent(int type) const;
+  bool HasComponent(int type) const { return Find(type) != m_Components.end(); }
   // The component of `type` as its class, e.g. GetComponentAs<CGeometryComponent>(COMPONENT_GEOMETRY).
   template <typename T>
   std::shared_ptr<T> GetComponentAs(int type) const {
@@ -47,7 +48,19 @@ class CActor : public std::enable_shared_from_this<CActor> {
   void SetName(std::string name) { m_Name = std::move(name); }
 
  private:
-  std::map<int, ComponentPtr> m_Components;
+  // The components in ascending type id, in one array: every update step
+  // walks them for thousands of planets.
+  struct Slot {
+    int type;
+    bool updates;         // HasUpdate
+    bool takes_messages;  // TakesMessages
+    ComponentPtr component;
+  };
+  // The first slot whose type is not below `type`; Find: the slot of `type` or end.
+  std::vector<Slot>::const_iterator PlaceOf(int type) const;
+  std::vector<Slot>::const_iterator Find(int type) const;
+
+  std::vector<Slot> m_Components;
   std::string m_Name;
   std::shared_ptr<CTransformComponent> m_Transform;
   std::shared_ptr<CMeshComponent> m_Mesh;
@@ -55,8 +68,9 @@ class CActor : public std::enable_shared_from_this<CActor> {
 
 using ActorPtr = std::shared_ptr<CActor>;
 
-// The global actor registry, by name (byte-wise ascending).
-std::map<std::string, ActorPtr>& GetActorRegistry();
+// The global actor registry, by name (byte-wise ascending); changed only
+// through the functions below.
+const std::map<std::string, ActorPtr>& GetActorRegistry();
 void RegisterActor(const ActorPtr& actor);
 ActorPtr FindActor(const std::string& name);
 void DestroyActor(const std::string& name);

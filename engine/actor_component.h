@@ -35,6 +35,11 @@ class IActorComponent : public CPublisherManager {
   virtual void Render() {}
   virtual int GetType() const = 0;
   virtual void HandleMessage(MessagePtr message) { DefaultHandleMessage(std::move(message)); }
+  // False for a component whose Update, or HandleMessage, keeps the empty
+  // default: its actor then skips the call, which spares every orbiting planet
+  // a call and a memory access per such component and step.
+  virtual bool HasUpdate() const { return true; }
+  virtual bool TakesMessages() const { return true; }
 
   void SetOwner(std::shared_ptr<CActor> owner) { m_pParent = std::move(owner); }
   const std::shared_ptr<CActor>& GetOwner() const { return m_pParent; }

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "engine/embedded_files.h"
+#include "engine/game_state_manager.h"
 #include "engine/input.h"
 #include "engine/render_engine.h"
 #include "platform/clock.h"
@@ -33,6 +34,7 @@ void CApplicationManager::Initialize() {
   // Programs built without the compiled-in pictures keep the default icon.
   if (const CEmbeddedFile* icon = FindEmbeddedFile("icon.png")) m_Window->SetIcon(icon->data, icon->size);
   CRenderEngine::GetInstance().Init();
+  m_FrameTiming = CFrameTiming::FromSettings();
 }
 
 void CApplicationManager::CreateApplication() {
@@ -87,9 +89,14 @@ void CApplicationManager::UpdateMouseInWindow() {
 void CApplicationManager::RunFrame() {
   const int steps = m_FrameTimer.Advance(m_Clock());
   CInput::GetInstance().Update();
+  CFrameTiming* const timing = m_FrameTiming.get();
+  if (timing) timing->StartFrame();
   for (int i = 0; i < steps; ++i) m_Application->Update(static_cast<float>(CFrameTimer::kStep));
+  if (timing) timing->UpdatesDone(steps);
   m_Application->Render();
+  if (timing) timing->RenderDone();
   m_Window->SwapBuffers();
+  if (timing) timing->Presented(CGameStateManager::GetInstance().CurrentStateId());
 }
 
 void CApplicationManager::Shutdown() {

@@ -4,6 +4,7 @@
 
 #include "engine/application.h"
 #include "engine/frame_timer.h"
+#include "engine/frame_timing.h"
 #include "platform/window.h"
 
 // The process's one application manager: the window, the application and the
@@ -47,4 +48,5 @@ class CApplicationManager {
   std::unique_ptr<platform::IWindow> m_Window;
   std::function<double()> m_Clock;
   CFrameTimer m_FrameTimer;
+  std::unique_ptr<CFrameTiming> m_FrameTiming;  // only when a benchmark asks for it
 };

@@ -90,6 +90,14 @@ GameStatePtr CGameStateManager::GetCurrentState() const {
   return m_Stack.back();
 }
 
+int CGameStateManager::CurrentStateId() const {
+  if (m_Stack.empty()) return -1;
+  for (const auto& [id, screen] : m_Registered) {
+    if (screen == m_Stack.back()) return id;
+  }
+  return -1;
+}
+
 GameStatePtr CGameStateManager::FindRegistered(int id) const {
   auto found = m_Registered.find(id);
   return found == m_Registered.end() ? nullptr : found->second;

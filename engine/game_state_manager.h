@@ -21,6 +21,8 @@ class CGameStateManager : public CSingleton<CGameStateManager>, public CPublishe
   void PushState(GameStateID target);
   // The top screen; fatal on an empty stack.
   GameStatePtr GetCurrentState() const;
+  // The id the top screen was added under; -1 on an empty stack.
+  int CurrentStateId() const;
   void PublishStateChanged();
 
   // Used by the three stack actions.

@@ -34,7 +34,7 @@ void CGeometryComponent::Render() {
 
 void CGeometryComponent::HandleMessage(MessagePtr message) {
   // Drawing reads the transform itself; the message is only checked.
-  if (message->id == E_TRANSFORM_CHANGED) ReadParameter<CMatrix44Parameter>(*message, "Invalid ParamType");
+  if (message->id == E_TRANSFORM_CHANGED) RequireParameter<CMatrix44Parameter>(*message, "Invalid ParamType");
 }
 
 void CGeometryComponent::Set2D() {

@@ -33,6 +33,8 @@ class CMeshComponent : public IActorComponent {
   void Init() override;
   void Shutdown() override;
   int GetType() const override { return COMPONENT_MESH; }
+  bool HasUpdate() const override { return false; }
+  bool TakesMessages() const override { return false; }
 
   void AddQuad(const std::string& name);
   void AddLine(const std::string& name);

@@ -50,10 +50,16 @@ struct CMessageData {
 std::shared_ptr<CMessageData> MakeMessage(int id, std::shared_ptr<CActor> sender = nullptr,
                                           std::shared_ptr<IParameter> parameter = nullptr);
 
-// Reads a message's parameter as T after checking its type code; a mismatch
-// (or a missing parameter) is the fatal check named by `failure`.
+// Checks that a message carries a parameter of Parameter's type code; a
+// mismatch (or a missing parameter) is the fatal check named by `failure`.
+template <typename Parameter>
+void RequireParameter(const CMessageData& message, const char* failure) {
+  if (!message.parameter || message.parameter->GetType() != Parameter::kType) platform::FatalCheck(failure);
+}
+
+// Reads a message's parameter as T after RequireParameter.
 template <typename Parameter>
 auto ReadParameter(const CMessageData& message, const char* failure) {
-  if (!message.parameter || message.parameter->GetType() != Parameter::kType) platform::FatalCheck(failure);
+  RequireParameter<Parameter>(message, failure);
   return std::static_pointer_cast<Parameter>(message.parameter)->Get();
 }

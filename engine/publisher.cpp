@@ -1,6 +1,6 @@
 #include "engine/publisher.h"
 
-void CPublisher::Publish(MessagePtr message) {
+void CPublisher::Publish(const MessagePtr& message) {
   // Only the slots that existed when this publish started are walked, so a
   // subscription added here waits for the next publish; slots do not move
   // while a publish is under way, so one removed before its turn is skipped

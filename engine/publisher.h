@@ -14,7 +14,7 @@ using MessagePtr = std::shared_ptr<CMessageData>;
 class IMessageHandlerBase {
  public:
   virtual ~IMessageHandlerBase() = default;
-  virtual void Invoke(MessagePtr message) = 0;
+  virtual void Invoke(const MessagePtr& message) = 0;
 };
 
 // One subscription of an object of class T: a member function and the object,
@@ -24,7 +24,7 @@ class CMessageHandler : public IMessageHandlerBase {
  public:
   using Handler = void (T::*)(MessagePtr);
   CMessageHandler(Handler handler, std::shared_ptr<T> object) : m_Handler(handler), m_Object(std::move(object)) {}
-  void Invoke(MessagePtr message) override { ((*m_Object).*m_Handler)(std::move(message)); }
+  void Invoke(const MessagePtr& message) override { ((*m_Object).*m_Handler)(message); }
   const T* Object() const { return m_Object.get(); }
 
  private:
@@ -43,7 +43,8 @@ class CPublisher : public std::enable_shared_from_this<CPublisher> {
   // exists when its turn comes, exactly once and in order; one added during
   // the publish waits for the next. A handler that changes how many subscribe
   // here is fatal ("m_handler modified").
-  void Publish(MessagePtr message);
+  // The caller holds the message until the publish returns.
+  void Publish(const MessagePtr& message);
 
   template <typename T>
   void AddListener(const std::shared_ptr<T>& object, typename CMessageHandler<T>::Handler handler) {

@@ -18,7 +18,7 @@ void CPublisherManager::Publish(MessagePtr message) {
   if (found == m_Publishers.end()) platform::FatalCheck("Message not found");
   // Held here so that the publisher outlives a handler that clears its owner.
   const std::shared_ptr<CPublisher> publisher = found->second;
-  publisher->Publish(std::move(message));
+  publisher->Publish(message);
 }
 
 void CPublisherManager::ClearPublishers() { m_Publishers.clear(); }

@@ -18,6 +18,7 @@ class CSelectionComponent : public IActorComponent,
   void Init() override;
   void Shutdown() override;
   int GetType() const override { return COMPONENT_SELECTION; }
+  bool HasUpdate() const override { return false; }
   void HandleMessage(MessagePtr message) override;
 
   // m_Radius from m_SubMeshName, the bounds from "Default".

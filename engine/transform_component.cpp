@@ -11,6 +11,7 @@ ComponentPtr CreateTransformComponent() { return std::make_shared<CTransformComp
 
 CTransformComponent::CTransformComponent() : m_WorldMatrix(std::make_shared<CMatrix44>()) {
   AddPublisher(E_TRANSFORM_CHANGED);
+  m_ChangedPublisher = GetPublisher(E_TRANSFORM_CHANGED);
 }
 
 void CTransformComponent::Init() {
@@ -21,6 +22,7 @@ void CTransformComponent::Init() {
 void CTransformComponent::Shutdown() {
   UnsubscribeAll(*this, m_pParent);
   ClearPublishers();
+  m_ChangedPublisher.reset();
   m_ChangedMessage.reset();
   m_pParent.reset();
 }
@@ -50,11 +52,15 @@ void CTransformComponent::MoveY(float dy) {
 void CTransformComponent::PublishMatrix() {
   // After Shutdown the publisher is gone: a move of a destroyed actor is a
   // fault of its caller, fatal like every publish without a publisher.
+  if (!m_ChangedPublisher) platform::FatalCheck("Message not found");
   // The message carries the live matrix, so one message serves every change
   // of the same owner: an orbiting planet moves every step without allocating.
   if (!m_ChangedMessage || m_ChangedMessage->sender != m_pParent) {
     m_ChangedMessage =
         MakeMessage(E_TRANSFORM_CHANGED, m_pParent, std::make_shared<CMatrix44Parameter>(m_WorldMatrix));
   }
-  Publish(m_ChangedMessage);
+  // Held here: a handler that destroys the owner shuts this transform down.
+  const std::shared_ptr<CPublisher> publisher = m_ChangedPublisher;
+  const MessagePtr message = m_ChangedMessage;
+  publisher->Publish(message);
 }

@@ -17,6 +17,8 @@ class CTransformComponent : public IActorComponent, public std::enable_shared_fr
   void Init() override;
   void Shutdown() override;
   int GetType() const override { return COMPONENT_TRANSFORM; }
+  bool HasUpdate() const override { return false; }
+  bool TakesMessages() const override { return false; }
 
   void SetX(float x);
   void SetY(float y);
@@ -35,6 +37,8 @@ class CTransformComponent : public IActorComponent, public std::enable_shared_fr
  private:
   MatrixPtr m_WorldMatrix;
   MessagePtr m_ChangedMessage;  // E_TRANSFORM_CHANGED of the current owner
+  // The publisher of E_TRANSFORM_CHANGED, found once: planets publish every step.
+  std::shared_ptr<CPublisher> m_ChangedPublisher;
 };
 
 ComponentPtr CreateTransformComponent();

@@ -22,6 +22,7 @@ class CPlanetComponent : public IActorComponent, public std::enable_shared_from_
  public:
   void Update(float dt) override;
   int GetType() const override { return COMPONENT_PLANET; }
+  bool TakesMessages() const override { return false; }
   LocalizedText GetNames() const;
 
   float m_fAngle = 0.0f;         // radians

@@ -89,6 +89,28 @@ TEST_F(Actors, ComponentsGetUpdatesAndMessagesInTypeOrderWhileEnabled) {
   EXPECT_FALSE(actor->IsComponentEnabled(COMPONENT_CAMERA));
 }
 
+TEST_F(Actors, UpdatesWalkTheRegistryInNameOrderAsItChanges) {
+  struct NameRecorder : IActorComponent {
+    int GetType() const override { return COMPONENT_PLANET; }
+    void Update(float) override { g_log.push_back(GetOwner()->GetName()); }
+  };
+  const auto make = [](const char* name) { MakeActor(name)->AddComponent(std::make_shared<NameRecorder>()); };
+  for (const char* name : {"Planet2", "Planet10", "Orbit"}) make(name);
+  UpdateAllActors(1 / 60.0f);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"Orbit", "Planet10", "Planet2"}));
+
+  g_log.clear();
+  DestroyActor("Planet10");
+  make("Planet0");
+  UpdateAllActors(1 / 60.0f);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"Orbit", "Planet0", "Planet2"})) << "one destroyed, one made";
+
+  g_log.clear();
+  DestroyAllActors();
+  UpdateAllActors(1 / 60.0f);
+  EXPECT_TRUE(g_log.empty());
+}
+
 TEST_F(Actors, NameContains) {
   ActorPtr actor = MakeActor("WatchedPlanet2");
   EXPECT_TRUE(actor->NameContains(""));

@@ -1,0 +1,36 @@
+#pragma once
+#include <chrono>
+#include <memory>
+
+// Frame timing for benchmarks, switched on by the setting KAVLEN_FRAME_TIMING=N
+// (never in a normal run). Each frame's drawing is finished before the swap, so
+// that the software renderer's threads count as drawing, and every N frames
+// drawn on one screen print one line:
+//   frame timing: screen S, N frames, K update steps: update U ms/step,
+//   render R ms/frame, swap W ms/frame
+// A frame on another screen starts the count again.
+class CFrameTiming {
+ public:
+  // Nothing unless the setting is a positive number of frames.
+  static std::unique_ptr<CFrameTiming> FromSettings();
+  explicit CFrameTiming(int frames_per_report) : m_FramesPerReport(frames_per_report) {}
+
+  // Marks the frame's stages as they end; Presented closes the frame drawn
+  // on the screen with the given id.
+  void StartFrame();
+  void UpdatesDone(int steps);
+  void RenderDone();
+  void Presented(int screen);
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  double LapSeconds();
+  void Restart();
+
+  int m_FramesPerReport;
+  Clock::time_point m_LapStart;
+  int m_Screen = -1;
+  int m_Frames = 0;
+  int m_Steps = 0;
+  double m_UpdateSeconds = 0.0, m_RenderSeconds = 0.0, m_SwapSeconds = 0.0;
+};
