@@ -9,7 +9,7 @@ int main() {
   // Diagnostics are read line by line (tests, logs), so flush each line.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::srand(static_cast<unsigned>(std::time(nullptr)));
-  // The pictures decode on worker threads while the window and its context start.
+  // The pictures decode on a worker thread while the window and its context start.
   CTextureManager::GetInstance().DecodeAhead();
   CApplicationManager& manager = CApplicationManager::GetInstance();
   manager.Initialize();

@@ -2,30 +2,20 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr size_t kMaxWorkers = 2;
-
-}  // namespace
-
 CPictureDecoder::CPictureDecoder(const std::vector<std::string_view>& pictures) {
   for (std::string_view bytes : pictures) {
     m_Entries.emplace_back();
     m_Entries.back().bytes = bytes;
   }
-  // Few workers: the main thread starts the window meanwhile, and more threads
-  // of the process slow that start down on a busy machine.
-  const size_t spare_cores = std::max(2u, std::thread::hardware_concurrency()) - 1;
-  const size_t workers = std::min({kMaxWorkers, spare_cores, m_Entries.size()});
-  for (size_t i = 0; i < workers; ++i) m_Workers.emplace_back(&CPictureDecoder::Work, this);
+  m_Worker = std::thread(&CPictureDecoder::Work, this);
 }
 
 CPictureDecoder::~CPictureDecoder() {
   {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    m_NextQueued = m_Entries.size();  // no worker starts another picture
+    m_NextQueued = m_Entries.size();  // the worker starts no other picture
   }
-  for (std::thread& worker : m_Workers) worker.join();
+  m_Worker.join();
 }
 
 std::optional<platform::DecodedImage> CPictureDecoder::Take(std::string_view picture) {

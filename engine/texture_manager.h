@@ -28,7 +28,7 @@ class CTextureManager : public CSingleton<CTextureManager> {
  public:
   ~CTextureManager();
 
-  // Starts decoding every compiled-in picture of the table on worker threads,
+  // Starts decoding every compiled-in picture of the table on a worker thread,
   // so that the textures made later find their pixels ready (once per run).
   void DecodeAhead();
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 namespace platform {
 
@@ -101,6 +102,10 @@ void PixelsDeleter::operator()(unsigned char* pixels) const { SOIL_free_image_da
 
 std::optional<DecodedImage> DecodeImage(std::string_view bytes) {
   if (bytes.empty() || !HeaderSize(bytes)) return std::nullopt;
+  // The loader's decoder fills tables of its own as it goes, unguarded: two
+  // decodes at once break each other's pictures.
+  static std::mutex one_decode_at_a_time;
+  const std::lock_guard<std::mutex> lock(one_decode_at_a_time);
   DecodedImage image;
   image.pixels.reset(SOIL_load_image_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
                                                  static_cast<int>(bytes.size()), &image.size.width,

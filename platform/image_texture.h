@@ -27,7 +27,7 @@ struct DecodedImage {
 // Decodes the image bytes (PNG, JPEG or BMP): nothing when the bytes are no
 // such image or the image is larger than kMaxImageSide on a side. The size in
 // the header is checked before decoding, so a small file cannot make the
-// decoder allocate gigabytes. Safe on any thread.
+// decoder allocate gigabytes. Safe on any thread; decodes run one at a time.
 std::optional<DecodedImage> DecodeImage(std::string_view bytes);
 
 // Decodes the image bytes without making a texture and gives its size; nothing

@@ -31,7 +31,7 @@ GLint BoundParameter(GLenum name) {
 // First in this program, so that the tests after it run with the pictures
 // decoded ahead, among them those that put other bytes under a picture's name.
 TEST_F(Textures, PicturesDecodedAheadGiveTheTexturesOfTheirOwnBytes) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");  // the decoder's workers may still run
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // the decoder's worker may still run
   Manager().DecodeAhead();
   for (const char* name : {"Sheet2.png", "Core512.png", "Orbit.png", "1.png", "DirectionOn.png"}) {
     const CEmbeddedFile* file = FindEmbeddedFile(name);
