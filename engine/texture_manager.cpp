@@ -16,12 +16,14 @@ struct PictureEntry {
 };
 
 // The compiled-in pictures that textures are made from; names compare exactly.
+// In the order the program first makes them, which decoding ahead follows: the
+// splash atlas, then the pictures loaded after the first splash frame.
 constexpr PictureEntry kPictures[] = {
-    {"Sheet.png", 2048},        {"Sheet2.png", 2048},       {"Sheet3.png", 2048},   {"Core16.png", 16},
-    {"Core32.png", 32},         {"Core64.png", 64},         {"Core128.png", 128},   {"Core256.png", 256},
-    {"Core512.png", 512},       {"DirectionOff.png", 32},   {"DirectionOn.png", 32}, {"Orbit2x.png", 1024},
-    {"Orbit.png", 512},         {"4.png", 1024},            {"1.png", 1024},        {"2.png", 1024},
-    {"3.png", 1024},
+    {"Sheet2.png", 2048},     {"1.png", 1024},          {"2.png", 1024},      {"3.png", 1024},
+    {"4.png", 1024},          {"Core64.png", 64},       {"Core128.png", 128}, {"Core256.png", 256},
+    {"Core512.png", 512},     {"Sheet.png", 2048},      {"Sheet3.png", 2048}, {"Orbit.png", 512},
+    {"Orbit2x.png", 1024},    {"DirectionOn.png", 32},  {"DirectionOff.png", 32}, {"Core16.png", 16},
+    {"Core32.png", 32},
 };
 
 void SetFilters(int tex_gen_method) {
@@ -53,6 +55,17 @@ CTextureManager::~CTextureManager() {
   std::printf("~CTextureManager\n");
 }
 
+void CTextureManager::DecodeAhead() {
+  if (m_Decoder) return;
+  std::vector<std::string_view> pictures;
+  for (const PictureEntry& entry : kPictures) {
+    if (const CEmbeddedFile* picture = FindEmbeddedFile(entry.file_name)) {
+      pictures.emplace_back(reinterpret_cast<const char*>(picture->data), picture->size);
+    }
+  }
+  m_Decoder = std::make_unique<CPictureDecoder>(pictures);
+}
+
 int CTextureManager::LoadTexture(const std::string& file_name, int tex_gen_method) {
   if (m_Textures.count(file_name) == 0) return LoadFromResource(file_name, tex_gen_method);
   return GetTexture(file_name, tex_gen_method)->m_TextureId;
@@ -72,8 +85,10 @@ int CTextureManager::LoadFromResource(const std::string& file_name, int tex_gen_
   const int edge_length = PictureEdgeLength(file_name);
   const CEmbeddedFile* picture = FindEmbeddedFile(file_name);
   if (edge_length == 0 || picture == nullptr) platform::FatalCheck("INVALID pLockedResource");
-  const std::string bytes(reinterpret_cast<const char*>(picture->data), picture->size);
-  const unsigned int texture_id = platform::CreateTextureFromImage(bytes, tex_gen_method == TEXGEN_MIPMAPPED);
+  const std::string_view bytes(reinterpret_cast<const char*>(picture->data), picture->size);
+  std::optional<platform::DecodedImage> image = m_Decoder ? m_Decoder->Take(bytes) : std::nullopt;
+  if (!image) image = platform::DecodeImage(bytes);
+  const unsigned int texture_id = image ? platform::CreateTexture(*image, tex_gen_method == TEXGEN_MIPMAPPED) : 0;
   // A broken compiled-in picture is a broken build; texture 0 would hide it.
   if (texture_id == 0) platform::FatalCheck("could not decode the picture " + file_name);
   glBindTexture(GL_TEXTURE_2D, texture_id);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/picture_decoder.h"
 #include "engine/singleton.h"
 
 // A texture made from a compiled-in picture, cached under its file name.
@@ -27,6 +28,10 @@ class CTextureManager : public CSingleton<CTextureManager> {
  public:
   ~CTextureManager();
 
+  // Starts decoding every compiled-in picture of the table on a worker thread,
+  // so that the textures made later find their pixels ready (once per run).
+  void DecodeAhead();
+
   // The texture name of the picture; loads it when not cached. A cached
   // picture asked for with another method is fatal ("Wrong TexGenMethod").
   int LoadTexture(const std::string& file_name, int tex_gen_method);
@@ -44,6 +49,7 @@ class CTextureManager : public CSingleton<CTextureManager> {
 
  private:
   std::map<std::string, TexturePtr> m_Textures;
+  std::unique_ptr<CPictureDecoder> m_Decoder;
 };
 
 // The edge length in pixels of a picture of the table (every picture is a

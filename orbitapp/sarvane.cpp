@@ -58,13 +58,17 @@ SarvanePtr ToSarvane(const std::shared_ptr<IApplication>& application) {
   return std::static_pointer_cast<CSarvane>(application);
 }
 
-CSarvane::CSarvane() {
+CSarvane::CSarvane() { m_ZoomStep = 1.0f; }
+
+void CSarvane::LoadStartResources() {
+  if (m_StartResourcesLoaded) return;
   LoadApplicationFonts();
   CTextContext& text = CTextContext::Shared();
   text.m_FontId = 0;
   text.m_Layout.SetFont(FontTable().at(0).get());
-  m_ZoomStep = 1.0f;
   m_CopyrightTextures = LoadHelpPictures();
+  PreloadCommonTextures();
+  m_StartResourcesLoaded = true;
 }
 
 void CSarvane::Init() {
@@ -73,7 +77,6 @@ void CSarvane::Init() {
   CreateGameStates();
   SubscribeInput();
   CreateCamera();
-  PreloadCommonTextures();
   CGameStateManager::GetInstance().ChangeState(E_SPLASH_STATE);
   CSceneManager::GetInstance().m_ClearColour = {1.0f, 1.0f, 1.0f};
   m_WatchColumnTitles.assign(std::begin(kWatchColumnTitles), std::end(kWatchColumnTitles));
@@ -108,6 +111,7 @@ void CSarvane::CreateCamera() {
 }
 
 void CSarvane::Update(float dt) {
+  if (m_ScreenDrawn) LoadStartResources();
   if (m_CurrentState) m_CurrentState->Update(dt);
   CGameStateManager::GetInstance().ProcessActions(0.0f);
 }
@@ -116,7 +120,10 @@ void CSarvane::Render() {
   const auto& clear = CSceneManager::GetInstance().m_ClearColour;
   glClearColor(clear[0], clear[1], clear[2], 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (m_CurrentState) m_CurrentState->Render();
+  if (m_CurrentState) {
+    m_CurrentState->Render();
+    m_ScreenDrawn = true;
+  }
 }
 
 void CSarvane::HandleMessage(MessagePtr message) {

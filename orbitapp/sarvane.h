@@ -70,6 +70,11 @@ class CSarvane : public IApplication {
   void Update(float dt) override;
   void HandleMessage(MessagePtr message) override;
 
+  // The 33 fonts (the shared text layout on font 0), the help pictures and the
+  // common textures, once. The program loads them in the first update after
+  // the first screen was drawn: the splash picture shows without waiting for
+  // them, and they are there before any screen draws text or other pictures.
+  void LoadStartResources();
   void CreateGameStates();
   void SubscribeInput();
   // Needs the name "Camera" free; the 3-D view starts at m_ZoomLevel + 4.5.
@@ -237,6 +242,9 @@ class CSarvane : public IApplication {
   std::shared_ptr<CommentaryBanner> m_CommentaryBanner = std::make_shared<CommentaryBanner>();
 
  private:
+  bool m_ScreenDrawn = false;
+  bool m_StartResourcesLoaded = false;
+
   // Walks m_WatchList: a stock with its code attribute gives its code and
   // names; an empty entry the index of its record in the view's missing lists.
   using PresentWatchEntry = std::function<void(const std::u16string& code, const LocalizedText& names)>;

@@ -6,18 +6,19 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 namespace platform {
 
 namespace {
 
-uint32_t BigEndian(const std::string& b, size_t at, size_t bytes) {
+uint32_t BigEndian(std::string_view b, size_t at, size_t bytes) {
   uint32_t value = 0;
   for (size_t i = 0; i < bytes; ++i) value = (value << 8) | static_cast<unsigned char>(b[at + i]);
   return value;
 }
 
-uint32_t LittleEndian(const std::string& b, size_t at, size_t bytes) {
+uint32_t LittleEndian(std::string_view b, size_t at, size_t bytes) {
   uint32_t value = 0;
   for (size_t i = bytes; i-- > 0;) value = (value << 8) | static_cast<unsigned char>(b[at + i]);
   return value;
@@ -31,7 +32,7 @@ std::optional<ImageSize> SizeOf(int64_t width, int64_t height) {
 }
 
 // The frame size from the first start-of-frame marker of a JPEG.
-std::optional<ImageSize> JpegHeaderSize(const std::string& b) {
+std::optional<ImageSize> JpegHeaderSize(std::string_view b) {
   size_t pos = 2;
   while (pos + 4 <= b.size()) {
     if (static_cast<unsigned char>(b[pos]) != 0xFF) return std::nullopt;
@@ -59,7 +60,7 @@ std::optional<ImageSize> JpegHeaderSize(const std::string& b) {
 // size is too large, or when it cannot be told. The loader's other readers
 // stay out of reach: its TGA reader, which guesses the format from no
 // signature at all, writes past its buffers on crafted headers.
-std::optional<ImageSize> HeaderSize(const std::string& b) {
+std::optional<ImageSize> HeaderSize(std::string_view b) {
   const auto starts_with = [&](std::string_view magic) { return b.compare(0, magic.size(), magic) == 0; };
   if (starts_with("\x89PNG\r\n\x1A\n")) {
     if (b.size() < 24) return std::nullopt;
@@ -74,18 +75,37 @@ std::optional<ImageSize> HeaderSize(const std::string& b) {
   return std::nullopt;
 }
 
-struct FreePixels {
-  void operator()(unsigned char* pixels) const { SOIL_free_image_data(pixels); }
-};
+bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
-struct DecodedImage {
-  std::unique_ptr<unsigned char, FreePixels> pixels;
-  ImageSize size;
-  int channels = 0;
-};
+// The loader copies every image before it uploads it; an RGBA image it would
+// not rescale (no mipmaps, power-of-two sides) goes up straight from the
+// decoder's pixels, which saves that copy of a 16 MB atlas.
+bool CanUploadAsItIs(const DecodedImage& image, bool mipmaps) {
+  return !mipmaps && image.channels == 4 && IsPowerOfTwo(image.size.width) && IsPowerOfTwo(image.size.height);
+}
 
-std::optional<DecodedImage> Decode(const std::string& bytes) {
+unsigned int UploadAsItIs(const DecodedImage& image) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  if (texture == 0) return 0;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.size.width, image.size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels.get());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  return texture;
+}
+
+}  // namespace
+
+void PixelsDeleter::operator()(unsigned char* pixels) const { SOIL_free_image_data(pixels); }
+
+std::optional<DecodedImage> DecodeImage(std::string_view bytes) {
   if (bytes.empty() || !HeaderSize(bytes)) return std::nullopt;
+  // The loader's decoder fills tables of its own as it goes, unguarded: two
+  // decodes at once break each other's pictures.
+  static std::mutex one_decode_at_a_time;
+  const std::lock_guard<std::mutex> lock(one_decode_at_a_time);
   DecodedImage image;
   image.pixels.reset(SOIL_load_image_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
                                                  static_cast<int>(bytes.size()), &image.size.width,
@@ -94,26 +114,32 @@ std::optional<DecodedImage> Decode(const std::string& bytes) {
   return image;
 }
 
-}  // namespace
-
-std::optional<ImageSize> DecodeImageSize(const std::string& bytes) {
-  const std::optional<DecodedImage> image = Decode(bytes);
+std::optional<ImageSize> DecodeImageSize(std::string_view bytes) {
+  const std::optional<DecodedImage> image = DecodeImage(bytes);
   if (!image) return std::nullopt;
   return image->size;
 }
 
-unsigned int CreateTextureFromImage(const std::string& bytes, bool mipmaps) {
-  const std::optional<DecodedImage> image = Decode(bytes);
-  if (!image) return 0;
-  const unsigned int flags =
-      SOIL_FLAG_POWER_OF_TWO | SOIL_FLAG_TEXTURE_REPEATS | (mipmaps ? static_cast<unsigned int>(SOIL_FLAG_MIPMAPS) : 0u);
-  const unsigned int texture = SOIL_create_OGL_texture(image->pixels.get(), image->size.width, image->size.height,
-                                                       image->channels, SOIL_CREATE_NEW_ID, flags);
+unsigned int CreateTexture(const DecodedImage& image, bool mipmaps) {
+  unsigned int texture = 0;
+  if (CanUploadAsItIs(image, mipmaps)) {
+    texture = UploadAsItIs(image);
+  } else {
+    const unsigned int flags = SOIL_FLAG_POWER_OF_TWO | SOIL_FLAG_TEXTURE_REPEATS |
+                               (mipmaps ? static_cast<unsigned int>(SOIL_FLAG_MIPMAPS) : 0u);
+    texture = SOIL_create_OGL_texture(image.pixels.get(), image.size.width, image.size.height, image.channels,
+                                      SOIL_CREATE_NEW_ID, flags);
+  }
   if (texture == 0) return 0;
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   return texture;
+}
+
+unsigned int CreateTextureFromImage(std::string_view bytes, bool mipmaps) {
+  const std::optional<DecodedImage> image = DecodeImage(bytes);
+  return image ? CreateTexture(*image, mipmaps) : 0;
 }
 
 void DeleteTexture(unsigned int texture) { glDeleteTextures(1, &texture); }

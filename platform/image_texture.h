@@ -1,6 +1,7 @@
 #pragma once
+#include <memory>
 #include <optional>
-#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -12,22 +13,39 @@ struct ImageSize {
   int height = 0;
 };
 
-// Decodes the image bytes (PNG, JPEG or BMP) without making a texture and
-// gives its size; nothing when the bytes are no such image or the image is
-// larger than kMaxImageSide on a side. The size in the header is checked
-// before decoding, so a small file cannot make the decoder allocate gigabytes.
-// Safe on any thread.
-std::optional<ImageSize> DecodeImageSize(const std::string& bytes);
+// The pixels of a decoded image, freed with it.
+struct PixelsDeleter {
+  void operator()(unsigned char* pixels) const;
+};
 
-// Decodes the image bytes into a new OpenGL texture (power-of-two rescaling,
+struct DecodedImage {
+  std::unique_ptr<unsigned char, PixelsDeleter> pixels;
+  ImageSize size;
+  int channels = 0;
+};
+
+// Decodes the image bytes (PNG, JPEG or BMP): nothing when the bytes are no
+// such image or the image is larger than kMaxImageSide on a side. The size in
+// the header is checked before decoding, so a small file cannot make the
+// decoder allocate gigabytes. Safe on any thread; decodes run one at a time.
+std::optional<DecodedImage> DecodeImage(std::string_view bytes);
+
+// Decodes the image bytes without making a texture and gives its size; nothing
+// as DecodeImage. Safe on any thread.
+std::optional<ImageSize> DecodeImageSize(std::string_view bytes);
+
+// Makes a new OpenGL texture of the decoded image (power-of-two rescaling,
 // repeat wrapping; minifying nearest, magnifying linear) and leaves it bound
-// to GL_TEXTURE_2D. Returns the texture name, 0 when the bytes are no PNG,
-// JPEG or BMP image, the image is too large or no texture could be made. Main
-// thread only: it needs the current OpenGL context. With `mipmaps` the loader also builds the
-// mipmap levels (the caller then picks a mipmapping minify filter).
-unsigned int CreateTextureFromImage(const std::string& bytes, bool mipmaps = false);
+// to GL_TEXTURE_2D. Returns the texture name, 0 when no texture could be made.
+// Main thread only: it needs the current OpenGL context. With `mipmaps` the
+// loader also builds the mipmap levels (the caller then picks a mipmapping
+// minify filter).
+unsigned int CreateTexture(const DecodedImage& image, bool mipmaps = false);
 
-// Deletes a texture made by CreateTextureFromImage. Main thread only.
+// DecodeImage and CreateTexture in one; 0 when the bytes do not decode.
+unsigned int CreateTextureFromImage(std::string_view bytes, bool mipmaps = false);
+
+// Deletes a texture made by CreateTexture. Main thread only.
 void DeleteTexture(unsigned int texture);
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/embedded_files.h"
 #include "engine/render_queue.h"
 #include "engine/texture_manager.h"
+#include "platform/image_texture.h"
 #include "tests/engine_drawing/drawing_support.h"
 #include "tests/engine_drawing/gl_support.h"
 
@@ -23,6 +26,27 @@ GLint BoundParameter(GLenum name) {
   GLint value = 0;
   glGetTexParameteriv(GL_TEXTURE_2D, name, &value);
   return value;
+}
+
+// First in this program, so that the tests after it run with the pictures
+// decoded ahead, among them those that put other bytes under a picture's name.
+TEST_F(Textures, PicturesDecodedAheadGiveTheTexturesOfTheirOwnBytes) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // the decoder's worker may still run
+  Manager().DecodeAhead();
+  for (const char* name : {"Sheet2.png", "Core512.png", "Orbit.png", "1.png", "DirectionOn.png"}) {
+    const CEmbeddedFile* file = FindEmbeddedFile(name);
+    const auto picture = platform::DecodeImage({reinterpret_cast<const char*>(file->data), file->size});
+    ASSERT_TRUE(picture.has_value()) << name;
+    const int side = picture->size.width;
+    for (int round = 0; round < 2; ++round) {  // the second after an unload decodes the bytes anew
+      glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(Manager().LoadTexture(name, 2)));
+      std::vector<unsigned char> texels(static_cast<size_t>(side) * side * 4);
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+      EXPECT_TRUE(std::equal(texels.begin(), texels.end(), picture->pixels.get())) << name << " round " << round;
+      Manager().UnloadAll();
+    }
+  }
 }
 
 TEST_F(Textures, EachPictureBecomesOneTextureFilteredByItsMethod) {

@@ -52,10 +52,14 @@ void ScreenTest::SetUpTestSuite() {
   (void)http_ready;
 }
 
-// One application object for the whole program (it loads the 33 fonts);
-// each test starts from its defaults for what these screens touch.
+// One application object for the whole program, with the 33 fonts and the
+// start pictures; each test starts from its defaults for what these screens touch.
 void ScreenTest::SetUp() {
-  static const std::shared_ptr<CSarvane> shared_app = std::make_shared<CSarvane>();
+  static const std::shared_ptr<CSarvane> shared_app = [] {
+    auto created = std::make_shared<CSarvane>();
+    created->LoadStartResources();
+    return created;
+  }();
   app = shared_app;
   app->m_Language = LANGUAGE_ENGLISH;
   app->m_GroupMap.clear();

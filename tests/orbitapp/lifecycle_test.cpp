@@ -40,13 +40,10 @@ TEST(Lifecycle, StartsOnTheSplashScreenAndForwardsInputToIt) {
     });
   }
   auto app = std::make_shared<CSarvane>();
-  EXPECT_EQ(FontTable().size(), 33u);
-  for (int texture : app->m_CopyrightTextures) EXPECT_NE(texture, 0);
   app->Start();
   EXPECT_EQ(g_created, (std::vector<int>{3, 4, 5, 6, 7, 10, 12, 13, 14, 15, 8, 9, 0, 1, 2, 16, 17, 18, 19, 20, 21,
                                          22, 11, 23, 24}));
   EXPECT_EQ(CGameStateManager::GetInstance().FindRegistered(E_PLAY_STATE)->GetApplication(), app);
-  EXPECT_EQ(CTextureManager::GetInstance().Textures().count("DirectionOff.png"), 1u);
   EXPECT_EQ(CSceneManager::GetInstance().m_ClearColour, (std::array<float, 3>{1, 1, 1}));
   EXPECT_EQ(app->m_WatchColumnTitles.size(), 6u);
   EXPECT_FLOAT_EQ(app->m_ZoomLevel, 14.5f);
@@ -63,7 +60,12 @@ TEST(Lifecycle, StartsOnTheSplashScreenAndForwardsInputToIt) {
     CInput::GetInstance().Publish(MakeMessage(id));
   }
   CGameStateManager::GetInstance().PublishStateChanged();
+  EXPECT_TRUE(FontTable().empty()) << "the first screen shows without waiting for the fonts and pictures";
+  EXPECT_EQ(CTextureManager::GetInstance().Textures().count("DirectionOff.png"), 0u);
   app->Update(1.0f / 60);
+  EXPECT_EQ(FontTable().size(), 33u) << "loaded in the first step after the first screen was drawn";
+  EXPECT_EQ(CTextureManager::GetInstance().Textures().count("DirectionOff.png"), 1u);
+  for (int texture : app->m_CopyrightTextures) EXPECT_NE(texture, 0);
   EXPECT_EQ(g_seen, (std::vector<std::string>{"enter 2", "render 2", "message 4", "message 13", "message 12",
                                               "update 2"}))
       << "the right-button release and the screen change reach no screen";

@@ -12,6 +12,7 @@ namespace orbit_test {
 
 void SarvaneTest::SetUp() {
   app = std::make_shared<CSarvane>();
+  app->LoadStartResources();
   app->CreateCamera();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 #include <string>
@@ -108,20 +109,32 @@ TEST_F(Road, RefusedLogonShowsTheErrorPageRetryLogsOnAgainQuitKeepsConfig) {
 struct Rejection {
   const char* path;
   const char* mode;
+  const char* document;  // what the "document" mode serves
 };
+
+// Valid JSON without a member whose name holds "group": nothing to load.
+constexpr char kTocWithoutGroups[] = R"({"catalogue": {"title": {"english": "Markets"}, "dataset1": {"name": "x"}}})";
 
 // Each rejected document leads to the network-error page; Retry then loads
 // the whole road again without a duplicate actor.
 TEST_F(Road, RejectedDocumentsShowTheErrorPageAndRetryLoads) {
   const Rejection rejections[] = {
-      {kToc, "empty"},          {kToc, "proxy-refused"},          {kToc, "garbage"},
-      {kFirstDataSet, "empty"}, {kFirstDataSet, "proxy-try-again"}, {kFirstDataSet, "garbage"},
+      {kToc, "empty", nullptr},          {kToc, "proxy-refused", nullptr},
+      {kToc, "garbage", nullptr},        {kToc, "document", kTocWithoutGroups},
+      {kFirstDataSet, "empty", nullptr}, {kFirstDataSet, "proxy-try-again", nullptr},
+      {kFirstDataSet, "garbage", nullptr},
   };
   for (const Rejection& rejection : rejections) {
     SCOPED_TRACE(std::string(rejection.path) + " " + rejection.mode);
     RoadProgram run;
     ASSERT_TRUE(run.started());
-    ASSERT_TRUE(run.Service().SetFault(rejection.path, rejection.mode, "&times=1"));
+    std::string extra = "&times=1";
+    if (rejection.document != nullptr) {
+      const fs::path served = run.Folder() / "served.json";
+      std::ofstream(served, std::ios::binary) << rejection.document;
+      extra += "&file=" + served.string();
+    }
+    ASSERT_TRUE(run.Service().SetFault(rejection.path, rejection.mode, extra));
     run.Start();
     ASSERT_TRUE(run.WaitForRequest(rejection.path)) << run.Process().Stderr();
     std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -146,37 +159,103 @@ TEST_F(Road, APlainDataSetLoadsThroughTheFallback) {
   EXPECT_NE(out.find("Time to CustomParse "), std::string::npos) << out;
 }
 
+// Starts the program with an xdg-open of its own first on the path, which
+// notes each address it is asked to open in the folder's "opened.txt".
+void StartNotingOpenedAddresses(RoadProgram& run) {
+  const fs::path opener = run.Folder() / "bin" / "xdg-open";
+  fs::create_directories(opener.parent_path());
+  std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << (run.Folder() / "opened.txt").string() << "'\n";
+  fs::permissions(opener, fs::perms::owner_all);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", (opener.parent_path().string() + ":" + path).c_str(), 1);
+  run.Start();
+  setenv("PATH", path.c_str(), 1);
+}
+
+std::string MainWindowIfVisible() {
+  return RunCommand("xdotool search --onlyvisible --name '^Kavlen-qx$' 2>/dev/null");
+}
+
 // The update dialog is an X window of its own, titled "Kavlen" (xdotool's
-// search does not see it: it has no class). Where the X server has no core
-// fonts SDL cannot show it, and the program goes on as if Cancel was chosen;
-// so the key is pressed only when the dialog comes up before `done`.
-template <typename Done>
-void AnswerUpdateDialogIfShown(const char* key, Done done) {
+// search does not see it: it has no class). Waits for it, checks that the
+// main window is hidden behind it, and presses the key until it is gone (a
+// key sent before the dialog reads its input would be lost).
+void AnswerUpdateDialog(RoadProgram& run, const char* key) {
+  const auto find_dialog = [] {
+    std::string dialog = RunCommand("xwininfo -root -tree | sed -n 's/^ *\\(0x[0-9a-f]*\\) \"Kavlen\": .*/\\1/p'");
+    return dialog.substr(0, dialog.find('\n'));
+  };
   std::string dialog;
-  WaitUntil(60, [&] {
-    dialog = RunCommand("xwininfo -root -tree | sed -n 's/^ *\\(0x[0-9a-f]*\\) \"Kavlen\": .*/\\1/p'");
-    return !dialog.empty() || done();
+  ASSERT_TRUE(WaitUntil(kPatienceSeconds, [&] {
+    dialog = find_dialog();
+    return !dialog.empty() || run.Process().WaitForExit(0);
+  })) << "no update dialog";
+  ASSERT_FALSE(dialog.empty()) << "the program ended without its update dialog: " << run.Process().Stderr();
+  EXPECT_TRUE(MainWindowIfVisible().empty()) << "the window is hidden while the dialog asks";
+  const bool answered = WaitUntil(60, [&] {
+    RunCommand("xdotool windowfocus " + dialog + " key " + key + " 2>/dev/null");
+    return WaitUntil(2, [&] { return find_dialog().empty(); });
   });
-  if (dialog.empty()) return;
-  dialog.erase(dialog.find_first_of('\n'));
-  RunCommand("xdotool windowfocus " + dialog + " key " + key);
+  ASSERT_TRUE(answered) << "the dialog took no " << key;
 }
 
-TEST_F(Road, AForcedUpdateEndsTheProgramBeforeTheTableOfContents) {
-  ASSERT_TRUE(road.Service().SetFault(kVersion, "force-update"));
-  road.Start();
-  AnswerUpdateDialogIfShown("Return", [&] { return road.Process().WaitForExit(0); });
-  ASSERT_TRUE(road.Process().WaitForExit(60));
-  EXPECT_EQ(road.Process().Status(), 0) << road.Process().Stderr();
-  EXPECT_EQ(road.Service().CountRequests(kToc), 0);
-}
+struct UpdateCase {
+  const char* name;
+  const char* mode;
+  const char* version_document;  // what the "document" mode serves
+  const char* key;
+  bool load_goes_on;
+  bool opens_address;
+};
 
-TEST_F(Road, ADeclinedOfferLetsTheLoadGoOn) {
-  ASSERT_TRUE(road.Service().SetFault(kVersion, "offer-update"));
-  road.Start();
-  AnswerUpdateDialogIfShown("Escape", [&] { return road.Service().CountRequests(kToc) > 0; });
-  ASSERT_TRUE(road.WaitForRequest(kCommentary)) << road.Process().Stderr();
-  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+// A newer version on offer whose address is no web address.
+constexpr char kOfferOfAFileAddress[] =
+    R"({"supported_version": "1.0.4", "latest_version": "1.0.5", "update_url": "file:///etc/passwd",)"
+    R"( "unsupported_message": {"english": "Newer", "tchinese": "Newer", "schinese": "Newer"}})";
+
+// The real dialog answered: a declined offer lets the load go on; accepting
+// an offer or a forced update opens the update address when it is http or
+// https, never another, and ends the program in order before the table of
+// contents.
+TEST_F(Road, TheUpdateDialogAnsweredDecidesBetweenLoadingAndAnOrderlyEnd) {
+  const UpdateCase cases[] = {
+      {"offer declined", "offer-update", nullptr, "Escape", true, false},
+      {"offer accepted", "offer-update", nullptr, "Return", false, true},
+      {"forced update", "force-update", nullptr, "Return", false, true},
+      {"offer of a file address accepted", "document", kOfferOfAFileAddress, "Return", false, false},
+  };
+  for (const UpdateCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoadProgram run;
+    ASSERT_TRUE(run.started());
+    std::string extra;
+    if (c.version_document != nullptr) {
+      const fs::path served = run.Folder() / "version.json";
+      std::ofstream(served, std::ios::binary) << c.version_document;
+      extra = "&file=" + served.string();
+    }
+    ASSERT_TRUE(run.Service().SetFault(kVersion, c.mode, extra));
+    StartNotingOpenedAddresses(run);
+    ASSERT_NO_FATAL_FAILURE(AnswerUpdateDialog(run, c.key));
+    if (c.load_goes_on) {
+      ASSERT_TRUE(run.WaitForRequest(kCommentary)) << run.Process().Stderr();
+      EXPECT_FALSE(MainWindowIfVisible().empty()) << "the window is back";
+      ASSERT_TRUE(run.CloseAndWait()) << run.Process().Stderr();
+    } else {
+      ASSERT_TRUE(run.Process().WaitForExit(kPatienceSeconds));
+      EXPECT_EQ(run.Process().Status(), 0) << run.Process().Stderr();
+      EXPECT_EQ(run.Service().CountRequests(kToc), 0);
+    }
+    // The opener runs detached from the program: give it a moment.
+    const fs::path opened = run.Folder() / "opened.txt";
+    if (c.opens_address) {
+      EXPECT_TRUE(WaitUntil(20, [&] { return fs::exists(opened); }));
+      EXPECT_EQ(ReadBytes(opened), run.Service().BaseAddress() + "tavoro-sarvane-api/www/update.html\n");
+    } else {
+      Pause(1);
+      EXPECT_FALSE(fs::exists(opened)) << ReadBytes(opened);
+    }
+  }
 }
 
 TEST_F(Road, AMissingVersionRecordLetsTheLoadGoOn) {

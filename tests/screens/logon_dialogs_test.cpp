@@ -79,6 +79,7 @@ class LogonDialogs : public ::testing::Test {
       GameStateRegistry().Register(id, [] { return std::make_shared<CStandInScreen>(); });
     }
     s_app = std::make_shared<CSarvane>();
+    s_app->LoadStartResources();
     s_app->Start();
     Step();
     LoadMainScene();

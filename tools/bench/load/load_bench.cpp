@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 7;
   CApplicationManager::GetInstance().Initialize();
   auto app = std::make_shared<CSarvane>();
+  app->LoadStartResources();
   app->CreateCamera();
   app->CreateOrbitRing();
   const demo_service::SampleMarket market(1, 2 * demo_service::kBenchmarkStocks);

@@ -215,6 +215,7 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
   CApplicationManager::GetInstance().Initialize();
   auto app = std::make_shared<CSarvane>();
+  app->LoadStartResources();
   app->CreateCamera();
   orbit_test::BuildMainSceneFurniture(app);
   std::mt19937 random(11);

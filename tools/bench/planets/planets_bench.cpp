@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
   CApplicationManager::GetInstance().Initialize();
   auto app = std::make_shared<CSarvane>();
+  app->LoadStartResources();
   app->CreateCamera();
   app->CreateOrbitRing();
   std::mt19937 random(7);

@@ -9,16 +9,17 @@
 
 #include "engine/actor.h"
 #include "engine/application_manager.h"
+#include "engine/texture_manager.h"
 
 int main(int argc, char** argv) {
   const bool splash = argc > 1 && std::strcmp(argv[1], "splash") == 0;
+  CTextureManager::GetInstance().DecodeAhead();  // as the program's entry does
   CApplicationManager& manager = CApplicationManager::GetInstance();
   manager.Initialize();
   if (splash) {
     manager.CreateApplication();
+    // The pass that enters the splash screen also draws and shows its frame.
     while (GetActorRegistry().count("SplashScreen") == 0) manager.RunPass();
-    manager.GetApplication()->Render();
-    manager.SwapBuffers();
   }
   glFinish();
   _exit(0);  // the figure ends with the frame, not with the teardown
