@@ -165,8 +165,7 @@ void CSearchPanel::HandleMessage(MessagePtr message) {
       OnPress();
       break;
     case E_ACTOR_SELECTED:
-      ReadParameter<CVec2fParameter>(*message, "Invalid Param");
-      OnActorSelected(message->sender->GetName());
+      OnActorSelected(message->sender->GetName(), *ReadParameter<CVec2fParameter>(*message, "Invalid Param"));
       break;
     case E_MOUSE_LB_HELD:
       if (m_ScrollUpHeld) {
@@ -281,7 +280,7 @@ void CSearchPanel::OnPress() {
   QueueClose();
 }
 
-void CSearchPanel::OnActorSelected(const std::string& name) {
+void CSearchPanel::OnActorSelected(const std::string& name, const CVector2D<float>& point) {
   m_PressedRowName.clear();
   m_RowPressed = false;
   m_ScrollUpHeld = m_ScrollDownHeld = false;
@@ -297,7 +296,7 @@ void CSearchPanel::OnActorSelected(const std::string& name) {
     m_RowPressed = true;
     m_PressedRowName = name;
   } else {
-    OnOtherActor(name);
+    OnOtherActor(name, point);
   }
 }
 
@@ -335,10 +334,15 @@ void CSearchPanel::ChooseHit(const ActorPtr& hit) {
     app.ShowMessage(kStockFiltered);
     return;
   }
-  if (app.m_SelectedPlanet) app.m_SelectedPlanet->GetMesh()->HideSubMesh("ARing");
-  app.m_PickCandidates = {hit};
-  app.m_PickPending = 1;
+  PickPlanet(hit);
   OnHitChosen(hit);
+}
+
+void CSearchPanel::PickPlanet(const ActorPtr& planet) {
+  CSarvane& app = App();
+  if (app.m_SelectedPlanet) app.m_SelectedPlanet->GetMesh()->HideSubMesh("ARing");
+  app.m_PickCandidates = {planet};
+  app.m_PickPending = 1;
 }
 
 void CSearchPanel::QueueClose() {

@@ -34,7 +34,7 @@ class CPlaceholderScreen : public IGameState {
 };
 
 constexpr GameStateID kPlaceholderScreens[] = {
-    E_MARKET_DATA_VIEW_STATE, E_CATEGORY_VIEW_STATE,  E_SEARCH_STATE,
+    E_MARKET_DATA_VIEW_STATE, E_CATEGORY_VIEW_STATE,
     E_UPDATE_STATE,         E_IMPORT_MARKET_DATA_STATE, E_SWITCH_DATA_SET_STATE,
 };
 

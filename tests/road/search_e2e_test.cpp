@@ -1,0 +1,251 @@
+// The stock search end to end: typing lists the hits, the keys walk them and
+// Enter selects one; the reports of a stock not found or filtered out; the
+// press that closes the search; help opened from it; and a pasted name.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/road/road_program.h"
+#include "tools/demo_service/sample_market.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Window pixels of the main scene's actors (38.4 pixels a world unit, the
+// window's centre at world (0, 0)).
+constexpr int kSearchX = 921, kSearchY = 19;
+constexpr int kHelpX = 14, kHelpY = 19, kHelpDoneX = 51, kHelpDoneY = 19;
+constexpr int kRedCoreX = 26, kRedCoreY = 186;
+constexpr int kAddToWatchListX = 911, kAddToWatchListY = 365;
+constexpr int kEmptyX = 240, kEmptyY = 680;
+
+// The result panel, the stock details of the right panel and the message box.
+struct Area {
+  int x, y, w, h;
+};
+constexpr Area kPanel = {790, 110, 220, 290};
+constexpr Area kDetails = {800, 195, 215, 150};
+constexpr Area kMessageBox = {412, 350, 200, 40};
+
+constexpr char kPressLine[] = "E_MOUSE_LB_CLICK:";
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// The stocks of the data set the program shows first, in the service's order.
+const std::vector<demo_service::StockRecord>& FirstDataSet() {
+  static const demo_service::SampleMarket market(1, 0);
+  return market.Groups().at(0).dataSets.at(0).stocks;
+}
+
+// The stocks whose English name begins with the query (lower case), in order.
+std::vector<const demo_service::StockRecord*> Hits(const std::string& query) {
+  std::vector<const demo_service::StockRecord*> hits;
+  for (const auto& stock : FirstDataSet()) {
+    if (StartsWith(Lower(stock.name.english), query)) hits.push_back(&stock);
+  }
+  return hits;
+}
+
+// The first word most names begin with: it lists the most hits.
+std::string CommonestFirstWord() {
+  std::map<std::string, int> counts;
+  for (const auto& stock : FirstDataSet()) {
+    const std::string name = Lower(stock.name.english);
+    ++counts[name.substr(0, name.find(' '))];
+  }
+  return std::max_element(counts.begin(), counts.end(),
+                          [](const auto& a, const auto& b) { return a.second < b.second; })
+      ->first;
+}
+
+// A stock that is the first hit of its own full name, which fits the box's
+// 20 characters, and that `also` accepts.
+template <typename Accept>
+const demo_service::StockRecord* FirstHitOfItsName(Accept also) {
+  for (const auto& stock : FirstDataSet()) {
+    const std::string name = Lower(stock.name.english);
+    if (name.size() <= 20 && also(stock) && Hits(name).front() == &stock) return &stock;
+  }
+  return nullptr;
+}
+
+void Type(const std::string& text) { RunCommand("xdotool type --delay 80 '" + text + "'"); }
+void Key(const std::string& keys) { RunCommand("xdotool key --delay 80 " + keys); }
+
+size_t Count(const std::string& text, const std::string& line) {
+  size_t count = 0;
+  for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++count;
+  return count;
+}
+
+// The y of each "scroll: y, inVal: v" line.
+std::vector<double> ThumbYs(const std::string& lines) {
+  std::vector<double> ys;
+  const std::string tag = "scroll: ";
+  for (size_t at = lines.find(tag); at != std::string::npos; at = lines.find(tag, at + 1)) {
+    ys.push_back(std::atof(lines.c_str() + at + tag.size()));
+  }
+  return ys;
+}
+
+class SearchScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(road.started());
+    ASSERT_TRUE(road.StartAndWaitForPlay()) << road.Process().Stderr();
+  }
+
+  std::string Stdout() { return road.Process().Stdout(); }
+  fs::path Shot(const std::string& name) {
+    const fs::path file = road.Folder() / (name + ".png");
+    RoadProgram::Screenshot(file);
+    return file;
+  }
+  static double Mean(const fs::path& shot, const Area& area) {
+    return Measure(shot, area.x, area.y, area.w, area.h, "mean");
+  }
+  static double Spread(const fs::path& shot, const Area& area) {
+    return Measure(shot, area.x, area.y, area.w, area.h, "standard_deviation");
+  }
+  void OpenSearch() {
+    RoadProgram::Click(kSearchX, kSearchY);
+    Pause(0.3);
+  }
+  // Whether the play screen is on top: only it reports a press in the scene.
+  bool PlayOnTop() {
+    const size_t before = Count(Stdout(), kPressLine);
+    RoadProgram::Click(kEmptyX, kEmptyY);
+    return WaitUntil(10, [&] { return Count(Stdout(), kPressLine) > before; });
+  }
+  // Adds the selected stock to the watch list, closes the program and tells
+  // whether Config.txt keeps the code as the first watched stock.
+  bool SelectedStockIs(const std::string& code) {
+    RoadProgram::Click(kAddToWatchListX, kAddToWatchListY);
+    Pause(0.3);
+    if (!road.CloseAndWait()) return false;
+    return ReadBytes(road.Folder() / "Config.txt").find(WideBytes("Watch0 " + code)) != std::string::npos;
+  }
+
+  RoadProgram road;
+};
+
+TEST_F(SearchScreen, TypingListsTheHitsTheKeysWalkThemAndEnterSelectsOne) {
+  const std::string word = CommonestFirstWord();
+  const auto hits = Hits(word);
+  ASSERT_GE(hits.size(), 11u) << word;
+
+  const fs::path before = Shot("before");
+  OpenSearch();
+  Type(word);
+  Pause(0.3);
+  const fs::path listed = Shot("listed");
+  EXPECT_GT(std::abs(Mean(listed, kPanel) - Mean(before, kPanel)), 0.02) << "the hit panel over the right panel";
+
+  const size_t walked_from = Stdout().size();
+  Key("Down Down Down Down Down Down Down Down Down");
+  Pause(0.3);
+  const size_t scrolled_from = Stdout().size();
+  Key("Down");
+  Pause(0.3);
+  const std::string walk = "\n" + Stdout().substr(walked_from, scrolled_from - walked_from);
+  const std::string scroll = "\n" + Stdout().substr(scrolled_from);
+  const auto line = [&](size_t hit) { return "\n" + hits[hit]->name.english + "\n"; };
+  size_t at = 0;
+  for (size_t hit = 1; hit <= 9; ++hit) {
+    at = walk.find(line(hit), at);
+    ASSERT_NE(at, std::string::npos) << "hit " << hit << " highlighted in turn\n" << walk;
+  }
+  EXPECT_NE(scroll.find(line(10)), std::string::npos) << scroll;
+  const std::vector<double> walk_ys = ThumbYs(walk), scroll_ys = ThumbYs(scroll);
+  ASSERT_EQ(walk_ys.size(), 9u);
+  ASSERT_EQ(scroll_ys.size(), 1u);
+  EXPECT_EQ(walk_ys.front(), walk_ys.back()) << "the bar moves down the rows";
+  EXPECT_NE(scroll_ys.front(), walk_ys.back()) << "the tenth Down scrolls";
+
+  Key("Return");
+  Pause(0.5);
+  const fs::path selected = Shot("selected");
+  EXPECT_GT(Spread(selected, kDetails), Spread(before, kDetails) + 0.02) << "the stock's details in the right panel";
+  EXPECT_TRUE(SelectedStockIs(hits[10]->code)) << Stdout();
+}
+
+TEST_F(SearchScreen, NotFoundAndFilteredStocksAreReportedInABoxThatOutlivesTheSearch) {
+  const fs::path before = Shot("before");
+  OpenSearch();
+  Type("zzz");
+  Key("Return");
+  Pause(0.5);
+  EXPECT_LT(Mean(Shot("not-found"), kMessageBox), Mean(before, kMessageBox) - 0.1) << "Stock not found";
+  Key("Return");
+  Pause(0.3);
+  EXPECT_NEAR(Mean(Shot("closed"), kMessageBox), Mean(before, kMessageBox), 0.1);
+
+  const auto* red = FirstHitOfItsName([](const auto& stock) { return stock.coreColour == "#F01E1E"; });
+  ASSERT_NE(red, nullptr);
+  RoadProgram::Click(kRedCoreX, kRedCoreY);  // hides the red cores
+  Pause(0.3);
+  OpenSearch();
+  Type(Lower(red->name.english));
+  Key("Return");
+  Pause(1);
+  const fs::path filtered = Shot("filtered");
+  EXPECT_LT(Mean(filtered, kMessageBox), Mean(before, kMessageBox) - 0.1) << "the filtered message";
+  EXPECT_NEAR(Mean(filtered, kPanel), Mean(before, kPanel), 0.02) << "the search closed";
+  Key("Return");
+  Pause(0.3);
+  EXPECT_NEAR(Mean(Shot("hidden"), kMessageBox), Mean(before, kMessageBox), 0.1);
+  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+}
+
+TEST_F(SearchScreen, APressOutsideThePanelClosesItAndHelpFromItReturnsToPlay) {
+  const fs::path before = Shot("before");
+  OpenSearch();
+  Type(CommonestFirstWord());
+  Pause(0.3);
+  const size_t popped = Count(Stdout(), "Popped\n");
+  RoadProgram::Click(kEmptyX, kEmptyY);
+  Pause(0.5);
+  EXPECT_GT(Count(Stdout(), "Popped\n"), popped);
+  EXPECT_NEAR(Mean(Shot("closed"), kPanel), Mean(before, kPanel), 0.02) << "the panel gone";
+  EXPECT_TRUE(PlayOnTop());
+
+  OpenSearch();
+  RoadProgram::Click(kHelpX, kHelpY);
+  Pause(0.5);
+  EXPECT_GT(std::abs(Mean(Shot("help"), {0, 120, 1024, 560}) - Mean(before, {0, 120, 1024, 560})), 0.02)
+      << "the help page";
+  RoadProgram::Click(kHelpDoneX, kHelpDoneY);
+  Pause(0.5);
+  EXPECT_TRUE(PlayOnTop());
+  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+  EXPECT_EQ(road.Process().Stderr().find("No GameStates"), std::string::npos);
+}
+
+TEST_F(SearchScreen, CtrlVPastesTheClipboardTrimmedAndLowerCased) {
+  const auto* stock = FirstHitOfItsName([](const auto& stock) {
+    return stock.name.english.find(' ') != std::string::npos && Lower(stock.name.english) != stock.name.english;
+  });
+  ASSERT_NE(stock, nullptr);
+  // xclip serves the text for as long as the display lives.
+  RunCommand("printf '  %s  ' '" + stock->name.english + "' | xclip -selection clipboard");
+  OpenSearch();
+  RunCommand("xdotool keydown ctrl sleep 0.1 key v sleep 0.1 keyup ctrl");
+  Pause(0.3);
+  Key("Return");
+  Pause(0.5);
+  EXPECT_TRUE(SelectedStockIs(stock->code)) << Stdout();
+}
+
+}  // namespace
