@@ -23,6 +23,7 @@ namespace {
 using namespace Constants;
 
 constexpr size_t kMaxQueryLength = 20;
+constexpr int kCtrlKey = 17;
 constexpr char16_t kCaret = u'|';
 constexpr double kCaretBlinkMs = 500;
 constexpr float kRowStep = 0.75f;
@@ -155,11 +156,20 @@ void CSearchPanel::HideResultList() {
 void CSearchPanel::HandleMessage(MessagePtr message) {
   if (m_Style.arrows_reset_on_every_message) ResetArrows();
   switch (message->id) {
-    case E_KEY_DOWN:
-      OnKeyDown(*ReadParameter<CIntParameter>(*message, "Invalid Param"));
+    case E_KEY_DOWN: {
+      const int code = *ReadParameter<CIntParameter>(*message, "Invalid Param");
+      if (code == kCtrlKey) m_CtrlDown = true;
+      OnKeyDown(code);
       break;
+    }
     case E_KEY_HELD:
-      m_CtrlDown = *ReadParameter<CIntParameter>(*message, "Invalid Param") == 17;
+      m_CtrlDown = *ReadParameter<CIntParameter>(*message, "Invalid Param") == kCtrlKey;
+      break;
+    case E_KEY_UP:
+      // Ctrl's own press and release count at once: the held message comes
+      // only with the next frame, too late for a Ctrl+V typed within one
+      // frame, and no held message follows the release of the last key.
+      if (*ReadParameter<CIntParameter>(*message, "Invalid Param") == kCtrlKey) m_CtrlDown = false;
       break;
     case E_MOUSE_LB_CLICK:
       OnPress();

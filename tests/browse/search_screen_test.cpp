@@ -164,6 +164,21 @@ TEST_F(SearchScreen, APasteIsTrimmedLowerCasedAndCutToTwentyCharacters) {
   EXPECT_TRUE(TransitionQueued());
 }
 
+// Ctrl's press and release count at once, not only from the next frame's
+// held message: a Ctrl+V within one frame pastes, and a letter right after
+// Ctrl's release is typed.
+TEST_F(SearchScreen, CtrlCountsFromItsPressToItsRelease) {
+  platform::FakeClipboardText(u"Xq Stock 05");
+  Key(kCtrl);
+  Key('V');
+  EXPECT_EQ(BoxText(), u"xq stock 05");
+  Key(kCtrl);
+  Hold(kCtrl);
+  Send(E_KEY_UP, kCtrl);
+  Key('A');
+  EXPECT_EQ(BoxText(), u"xq stock 05a");
+}
+
 TEST_F(SearchScreen, ChineseHitsShowTheInterfacesChineseName) {
   struct Case {
     int language;

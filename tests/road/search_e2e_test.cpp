@@ -239,7 +239,7 @@ TEST_F(SearchScreen, CtrlVPastesTheClipboardTrimmedAndLowerCased) {
   });
   ASSERT_NE(stock, nullptr);
   // xclip serves the text for as long as the display lives.
-  RunCommand("printf '  %s  ' '" + stock->name.english + "' | xclip -selection clipboard");
+  RunCommand("printf '  %s  ' '" + stock->name.english + "' | xclip -selection clipboard >/dev/null 2>&1");
   OpenSearch();
   RunCommand("xdotool keydown ctrl sleep 0.1 key v sleep 0.1 keyup ctrl");
   Pause(0.3);
