@@ -33,6 +33,9 @@ struct Area {
 constexpr Area kPanel = {790, 110, 220, 290};
 constexpr Area kDetails = {800, 195, 215, 150};
 constexpr Area kMessageBox = {412, 350, 200, 40};
+// The magnifier beside the "Search" box, hidden while the search is open.
+constexpr Area kSearchIcon = {837, 12, 17, 15};
+constexpr Area kScene = {0, 120, 1024, 560};
 
 constexpr char kPressLine[] = "E_MOUSE_LB_CLICK:";
 
@@ -105,6 +108,7 @@ class SearchScreen : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(road.started());
     ASSERT_TRUE(road.StartAndWaitForPlay()) << road.Process().Stderr();
+    play_ = Shot("play");
   }
 
   std::string Stdout() { return road.Process().Stdout(); }
@@ -119,26 +123,59 @@ class SearchScreen : public ::testing::Test {
   static double Spread(const fs::path& shot, const Area& area) {
     return Measure(shot, area.x, area.y, area.w, area.h, "standard_deviation");
   }
-  void OpenSearch() {
+  // Waits, with room for a loaded machine, until an area of the window looks
+  // as `looks` tells from the mean of the area there and in the play
+  // screen's first shot.
+  template <typename Looks>
+  bool AreaBecomes(const Area& area, Looks looks) {
+    const double play = Mean(play_, area);
+    return WaitUntil(60, [&] { return looks(Mean(Shot("now"), area), play); });
+  }
+  bool AreaDiffers(const Area& area) {
+    return AreaBecomes(area, [](double now, double play) { return std::abs(now - play) > 0.03; });
+  }
+  bool AreaAsInPlay(const Area& area) {
+    return AreaBecomes(area, [](double now, double play) { return std::abs(now - play) < 0.02; });
+  }
+  bool MessageBoxShown() {
+    return AreaBecomes(kMessageBox, [](double now, double play) { return now < play - 0.1; });
+  }
+  bool MessageBoxGone() {
+    return AreaBecomes(kMessageBox, [](double now, double play) { return now > play - 0.05; });
+  }
+  bool SearchOpen() { return AreaDiffers(kSearchIcon); }
+  bool SearchClosed() { return AreaAsInPlay(kSearchIcon); }
+  // Clicks the "Search" box and waits until the search is on top, so that
+  // no key goes to the play screen.
+  bool OpenSearch() {
     RoadProgram::Click(kSearchX, kSearchY);
-    Pause(0.3);
+    return SearchOpen();
+  }
+  bool StockDetailsShown() {
+    const double play = Spread(play_, kDetails);
+    return WaitUntil(60, [&] { return Spread(Shot("details"), kDetails) > play + 0.02; });
   }
   // Whether the play screen is on top: only it reports a press in the scene.
   bool PlayOnTop() {
     const size_t before = Count(Stdout(), kPressLine);
     RoadProgram::Click(kEmptyX, kEmptyY);
-    return WaitUntil(10, [&] { return Count(Stdout(), kPressLine) > before; });
+    return WaitUntil(60, [&] { return Count(Stdout(), kPressLine) > before; });
+  }
+  // Waits until the program has written `count` more lines holding `text`
+  // than it had at `from` (an offset into its output).
+  bool LinesSince(size_t from, const std::string& text, size_t count) {
+    return WaitUntil(60, [&] { return Count(Stdout().substr(from), text) >= count; });
   }
   // Adds the selected stock to the watch list, closes the program and tells
   // whether Config.txt keeps the code as the first watched stock.
   bool SelectedStockIs(const std::string& code) {
     RoadProgram::Click(kAddToWatchListX, kAddToWatchListY);
-    Pause(0.3);
     if (!road.CloseAndWait()) return false;
     return ReadBytes(road.Folder() / "Config.txt").find(WideBytes("Watch0 " + code)) != std::string::npos;
   }
 
   RoadProgram road;
+  fs::path play_;
 };
 
 TEST_F(SearchScreen, TypingListsTheHitsTheKeysWalkThemAndEnterSelectsOne) {
@@ -146,19 +183,16 @@ TEST_F(SearchScreen, TypingListsTheHitsTheKeysWalkThemAndEnterSelectsOne) {
   const auto hits = Hits(word);
   ASSERT_GE(hits.size(), 11u) << word;
 
-  const fs::path before = Shot("before");
-  OpenSearch();
+  ASSERT_TRUE(OpenSearch());
   Type(word);
-  Pause(0.3);
-  const fs::path listed = Shot("listed");
-  EXPECT_GT(std::abs(Mean(listed, kPanel) - Mean(before, kPanel)), 0.02) << "the hit panel over the right panel";
+  EXPECT_TRUE(AreaDiffers(kPanel)) << "the hit panel over the right panel";
 
   const size_t walked_from = Stdout().size();
   Key("Down Down Down Down Down Down Down Down Down");
-  Pause(0.3);
+  ASSERT_TRUE(LinesSince(walked_from, "scroll: ", 9));
   const size_t scrolled_from = Stdout().size();
   Key("Down");
-  Pause(0.3);
+  ASSERT_TRUE(LinesSince(scrolled_from, "scroll: ", 1));
   const std::string walk = "\n" + Stdout().substr(walked_from, scrolled_from - walked_from);
   const std::string scroll = "\n" + Stdout().substr(scrolled_from);
   const auto line = [&](size_t hit) { return "\n" + hits[hit]->name.english + "\n"; };
@@ -175,59 +209,48 @@ TEST_F(SearchScreen, TypingListsTheHitsTheKeysWalkThemAndEnterSelectsOne) {
   EXPECT_NE(scroll_ys.front(), walk_ys.back()) << "the tenth Down scrolls";
 
   Key("Return");
-  Pause(0.5);
-  const fs::path selected = Shot("selected");
-  EXPECT_GT(Spread(selected, kDetails), Spread(before, kDetails) + 0.02) << "the stock's details in the right panel";
+  EXPECT_TRUE(StockDetailsShown());
   EXPECT_TRUE(SelectedStockIs(hits[10]->code)) << Stdout();
 }
 
 TEST_F(SearchScreen, NotFoundAndFilteredStocksAreReportedInABoxThatOutlivesTheSearch) {
-  const fs::path before = Shot("before");
-  OpenSearch();
+  ASSERT_TRUE(OpenSearch());
   Type("zzz");
   Key("Return");
-  Pause(0.5);
-  EXPECT_LT(Mean(Shot("not-found"), kMessageBox), Mean(before, kMessageBox) - 0.1) << "Stock not found";
+  EXPECT_TRUE(MessageBoxShown()) << "Stock not found";
   Key("Return");
-  Pause(0.3);
-  EXPECT_NEAR(Mean(Shot("closed"), kMessageBox), Mean(before, kMessageBox), 0.1);
+  EXPECT_TRUE(MessageBoxGone());
 
   const auto* red = FirstHitOfItsName([](const auto& stock) { return stock.coreColour == "#F01E1E"; });
   ASSERT_NE(red, nullptr);
   RoadProgram::Click(kRedCoreX, kRedCoreY);  // hides the red cores
-  Pause(0.3);
-  OpenSearch();
+  ASSERT_TRUE(OpenSearch());
   Type(Lower(red->name.english));
   Key("Return");
+  EXPECT_TRUE(MessageBoxShown()) << "the filtered message";
+  EXPECT_TRUE(SearchClosed());
   Pause(1);
-  const fs::path filtered = Shot("filtered");
-  EXPECT_LT(Mean(filtered, kMessageBox), Mean(before, kMessageBox) - 0.1) << "the filtered message";
-  EXPECT_NEAR(Mean(filtered, kPanel), Mean(before, kPanel), 0.02) << "the search closed";
+  EXPECT_TRUE(MessageBoxShown()) << "it stays over the play screen";
   Key("Return");
-  Pause(0.3);
-  EXPECT_NEAR(Mean(Shot("hidden"), kMessageBox), Mean(before, kMessageBox), 0.1);
+  EXPECT_TRUE(MessageBoxGone());
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 
 TEST_F(SearchScreen, APressOutsideThePanelClosesItAndHelpFromItReturnsToPlay) {
-  const fs::path before = Shot("before");
-  OpenSearch();
+  ASSERT_TRUE(OpenSearch());
   Type(CommonestFirstWord());
-  Pause(0.3);
-  const size_t popped = Count(Stdout(), "Popped\n");
+  ASSERT_TRUE(AreaDiffers(kPanel));
+  const size_t pressed_from = Stdout().size();
   RoadProgram::Click(kEmptyX, kEmptyY);
-  Pause(0.5);
-  EXPECT_GT(Count(Stdout(), "Popped\n"), popped);
-  EXPECT_NEAR(Mean(Shot("closed"), kPanel), Mean(before, kPanel), 0.02) << "the panel gone";
+  EXPECT_TRUE(LinesSince(pressed_from, "Popped\n", 1));
+  EXPECT_TRUE(SearchClosed());
+  EXPECT_TRUE(AreaAsInPlay(kPanel)) << "the panel gone";
   EXPECT_TRUE(PlayOnTop());
 
-  OpenSearch();
+  ASSERT_TRUE(OpenSearch());
   RoadProgram::Click(kHelpX, kHelpY);
-  Pause(0.5);
-  EXPECT_GT(std::abs(Mean(Shot("help"), {0, 120, 1024, 560}) - Mean(before, {0, 120, 1024, 560})), 0.02)
-      << "the help page";
+  EXPECT_TRUE(AreaDiffers(kScene)) << "the help page";
   RoadProgram::Click(kHelpDoneX, kHelpDoneY);
-  Pause(0.5);
   EXPECT_TRUE(PlayOnTop());
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
   EXPECT_EQ(road.Process().Stderr().find("No GameStates"), std::string::npos);
@@ -240,11 +263,10 @@ TEST_F(SearchScreen, CtrlVPastesTheClipboardTrimmedAndLowerCased) {
   ASSERT_NE(stock, nullptr);
   // xclip serves the text for as long as the display lives.
   RunCommand("printf '  %s  ' '" + stock->name.english + "' | xclip -selection clipboard >/dev/null 2>&1");
-  OpenSearch();
+  ASSERT_TRUE(OpenSearch());
   RunCommand("xdotool keydown ctrl sleep 0.1 key v sleep 0.1 keyup ctrl");
-  Pause(0.3);
   Key("Return");
-  Pause(0.5);
+  EXPECT_TRUE(StockDetailsShown());
   EXPECT_TRUE(SelectedStockIs(stock->code)) << Stdout();
 }
 
