@@ -52,8 +52,8 @@ void LoadBenchmarkDataSet(CSarvane& app) {
 CSearchState& OpenSearch(const std::shared_ptr<CSarvane>& app) {
   for (const char* name : {"Search", "SearchIcon"}) CreateSpriteActor(name, 10.667f, 9.5f, 2, 0.5f, "", {0, 0, 0, 0}, 0);
   CGameStateManager& screens = CGameStateManager::GetInstance();
-  screens.SetApplication(app);
   screens.AddGameState(E_SEARCH_STATE);
+  screens.SetApplication(app);
   screens.ChangeState(E_SEARCH_STATE);
   screens.ProcessActions(0);
   return dynamic_cast<CSearchState&>(*screens.GetCurrentState());
@@ -85,26 +85,31 @@ std::vector<std::u16string> Queries(const Mode& mode) {
   return queries;
 }
 
-// Types the keystrokes `runs` times, timing each with the panel's texts; the
-// query is erased between runs.
-void TimeMode(CSarvane& app, CSearchState& search, const Mode& mode, int runs) {
+// Types the keystrokes `runs` times and gives the best time of each, the
+// panel's texts included; the query is erased between runs.
+std::vector<double> BestTimes(CSearchState& search, const Mode& mode, int runs) {
   std::vector<double> best(mode.keystrokes.size(), 1e9);
+  QuietStdout quiet;
+  for (int run = 0; run < runs; ++run) {
+    for (size_t i = 0; i < mode.keystrokes.size(); ++i) {
+      const Keystroke& stroke = mode.keystrokes[i];
+      if (!stroke.pasted.empty()) platform::FakeClipboardText(stroke.pasted);
+      const double start = CpuSeconds();
+      if (!stroke.pasted.empty()) Send(search, E_KEY_HELD, kCtrl);
+      Send(search, E_KEY_DOWN, stroke.key);
+      search.PanelTexts();
+      best[i] = std::min(best[i], 1000.0 * (CpuSeconds() - start));
+    }
+    Send(search, E_KEY_HELD, 0);
+    for (size_t erase = 0; erase < 20; ++erase) Send(search, E_KEY_DOWN, kBackspace);
+  }
+  return best;
+}
+
+void PrintFigures(CSarvane& app, const Mode& mode, const std::vector<double>& best) {
   std::string hits;
   {
     QuietStdout quiet;
-    for (int run = 0; run < runs; ++run) {
-      for (size_t i = 0; i < mode.keystrokes.size(); ++i) {
-        const Keystroke& stroke = mode.keystrokes[i];
-        if (!stroke.pasted.empty()) platform::FakeClipboardText(stroke.pasted);
-        const double start = CpuSeconds();
-        if (!stroke.pasted.empty()) Send(search, E_KEY_HELD, kCtrl);
-        Send(search, E_KEY_DOWN, stroke.key);
-        search.PanelTexts();
-        best[i] = std::min(best[i], 1000.0 * (CpuSeconds() - start));
-      }
-      Send(search, E_KEY_HELD, 0);
-      for (size_t erase = 0; erase < 20; ++erase) Send(search, E_KEY_DOWN, kBackspace);
-    }
     for (const std::u16string& query : Queries(mode)) {
       hits += (hits.empty() ? "" : "/") + std::to_string(app.SearchStocks(query).size());
     }
@@ -135,7 +140,9 @@ int main(int argc, char** argv) {
   };
   std::printf("%-8s %10s %10s  %s  (5,000 stocks, per keystroke, through the screen)\n", "search", "mean (ms)",
               "worst (ms)", "hits after each keystroke");
-  for (const Mode& mode : modes) TimeMode(*app, search, mode, runs);
+  // One untimed pass, so that the first mode timed does not pay for cold caches.
+  for (const Mode& mode : modes) BestTimes(search, mode, 1);
+  for (const Mode& mode : modes) PrintFigures(*app, mode, BestTimes(search, mode, runs));
   platform::UseSystemClipboard();
   DestroyAllActors();
   return 0;
