@@ -36,6 +36,9 @@ constexpr Area kMessageBox = {412, 350, 200, 40};
 // The magnifier beside the "Search" box, hidden while the search is open.
 constexpr Area kSearchIcon = {837, 12, 17, 15};
 constexpr Area kScene = {0, 120, 1024, 560};
+// The orbits, which all lie between the open panels.
+constexpr Area kOrbits = {226, 150, 573, 538};
+constexpr int kSpeedKnobX = 115, kSpeedKnobY = 652, kSpeedSliderLeftX = 27;
 
 constexpr char kPressLine[] = "E_MOUSE_LB_CLICK:";
 
@@ -103,6 +106,16 @@ std::vector<double> ThumbYs(const std::string& lines) {
   return ys;
 }
 
+// The number of pixels of an area that differ between two shots.
+int DifferingPixels(const fs::path& a, const fs::path& b, const Area& area) {
+  const std::string crop = std::to_string(area.w) + "x" + std::to_string(area.h) + "+" + std::to_string(area.x) +
+                           "+" + std::to_string(area.y);
+  return std::atoi(RunCommand("convert '" + a.string() + "' '" + b.string() + "' -crop " + crop +
+                              " +repage -compose difference -composite -colorspace gray -threshold 10% "
+                              "-format '%[fx:round(mean*w*h)]' info: 2>/dev/null")
+                       .c_str());
+}
+
 class SearchScreen : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -166,6 +179,23 @@ class SearchScreen : public ::testing::Test {
   bool LinesSince(size_t from, const std::string& text, size_t count) {
     return WaitUntil(60, [&] { return Count(Stdout().substr(from), text) >= count; });
   }
+  // Drags the speed knob to the left end, which stops the orbits, and waits
+  // until the scene stands still; the still shot is `still`.
+  bool StopTheOrbits(const fs::path& still) {
+    const std::string y = " " + std::to_string(kSpeedKnobY);
+    RunCommand("xdotool mousemove " + std::to_string(kSpeedKnobX) + y + " mousedown 1 sleep 0.3 mousemove " +
+               std::to_string((kSpeedKnobX + kSpeedSliderLeftX) / 2) + y + " sleep 0.3 mousemove " +
+               std::to_string(kSpeedSliderLeftX) + y);
+    // The knob follows the cursor frame by frame: the button stays down until it is there.
+    const bool moved = AreaDiffers({kSpeedSliderLeftX - 8, kSpeedKnobY - 8, 16, 16});
+    RunCommand("xdotool mouseup 1");
+    return moved && WaitUntil(60, [&] {
+      const fs::path earlier = Shot("earlier");
+      Pause(0.5);
+      RoadProgram::Screenshot(still);
+      return DifferingPixels(earlier, still, kOrbits) == 0;
+    });
+  }
   // Adds the selected stock to the watch list, closes the program and tells
   // whether Config.txt keeps the code as the first watched stock.
   bool SelectedStockIs(const std::string& code) {
@@ -182,6 +212,8 @@ TEST_F(SearchScreen, TypingListsTheHitsTheKeysWalkThemAndEnterSelectsOne) {
   const std::string word = CommonestFirstWord();
   const auto hits = Hits(word);
   ASSERT_GE(hits.size(), 11u) << word;
+  const fs::path still = road.Folder() / "still.png";
+  ASSERT_TRUE(StopTheOrbits(still));
 
   ASSERT_TRUE(OpenSearch());
   Type(word);
@@ -210,6 +242,8 @@ TEST_F(SearchScreen, TypingListsTheHitsTheKeysWalkThemAndEnterSelectsOne) {
 
   Key("Return");
   EXPECT_TRUE(StockDetailsShown());
+  // The name is drawn beside the planet while its ring is shown.
+  EXPECT_GT(DifferingPixels(still, Shot("selected"), kOrbits), 100) << "the ring and the name of the stock's planet";
   EXPECT_TRUE(SelectedStockIs(hits[10]->code)) << Stdout();
 }
 
