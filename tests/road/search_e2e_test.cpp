@@ -26,11 +26,12 @@ constexpr int kRedCoreX = 26, kRedCoreY = 186;
 constexpr int kAddToWatchListX = 911, kAddToWatchListY = 365;
 constexpr int kEmptyX = 240, kEmptyY = 680;
 
-// The result panel, the stock details of the right panel and the message box.
+// The result panel (below the commentary, above the ad), the stock details of
+// the right panel and the message box.
 struct Area {
   int x, y, w, h;
 };
-constexpr Area kPanel = {790, 110, 220, 290};
+constexpr Area kPanel = {790, 150, 220, 220};
 constexpr Area kDetails = {800, 195, 215, 150};
 constexpr Area kMessageBox = {412, 350, 200, 40};
 // The magnifier beside the "Search" box, hidden while the search is open.
@@ -121,6 +122,8 @@ class SearchScreen : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(road.started());
     ASSERT_TRUE(road.StartAndWaitForPlay()) << road.Process().Stderr();
+    // The play screen has drawn itself once it takes a press.
+    ASSERT_TRUE(PlayOnTop());
     play_ = Shot("play");
   }
 
