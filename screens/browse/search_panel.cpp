@@ -23,6 +23,7 @@ namespace {
 using namespace Constants;
 
 constexpr size_t kMaxQueryLength = 20;
+constexpr int kCtrlKey = 17;
 constexpr char16_t kCaret = u'|';
 constexpr double kCaretBlinkMs = 500;
 constexpr float kRowStep = 0.75f;
@@ -141,18 +142,26 @@ void CSearchPanel::HideResultList() {
 void CSearchPanel::HandleMessage(MessagePtr message) {
   if (m_Style.arrows_reset_on_every_message) ResetArrows();
   switch (message->id) {
-    case E_KEY_DOWN:
-      OnKeyDown(*ReadParameter<CIntParameter>(*message, "Invalid Param"));
+    case E_KEY_DOWN: {
+      const int code = *ReadParameter<CIntParameter>(*message, "Invalid Param");
+      if (code == kCtrlKey) m_CtrlDown = true;
+      OnKeyDown(code);
       break;
+    }
     case E_KEY_HELD:
-      m_CtrlDown = *ReadParameter<CIntParameter>(*message, "Invalid Param") == 17;
+      m_CtrlDown = *ReadParameter<CIntParameter>(*message, "Invalid Param") == kCtrlKey;
+      break;
+    case E_KEY_UP:
+      // Ctrl's own press and release count at once: the held message comes
+      // only with the next frame, too late for a Ctrl+V typed within one
+      // frame, and no held message follows the release of the last key.
+      if (*ReadParameter<CIntParameter>(*message, "Invalid Param") == kCtrlKey) m_CtrlDown = false;
       break;
     case E_MOUSE_LB_CLICK:
       OnPress();
       break;
     case E_ACTOR_SELECTED:
-      ReadParameter<CVec2fParameter>(*message, "Invalid Param");
-      OnActorSelected(message->sender->GetName());
+      OnActorSelected(message->sender->GetName(), *ReadParameter<CVec2fParameter>(*message, "Invalid Param"));
       break;
     case E_MOUSE_LB_HELD:
       if (m_ScrollUpHeld) {
@@ -267,7 +276,7 @@ void CSearchPanel::OnPress() {
   QueueClose();
 }
 
-void CSearchPanel::OnActorSelected(const std::string& name) {
+void CSearchPanel::OnActorSelected(const std::string& name, const CVector2D<float>& point) {
   m_PressedRowName.clear();
   m_RowPressed = false;
   m_ScrollUpHeld = m_ScrollDownHeld = false;
@@ -283,7 +292,7 @@ void CSearchPanel::OnActorSelected(const std::string& name) {
     m_RowPressed = true;
     m_PressedRowName = name;
   } else {
-    OnOtherActor(name);
+    OnOtherActor(name, point);
   }
 }
 
@@ -321,10 +330,15 @@ void CSearchPanel::ChooseHit(const ActorPtr& hit) {
     app.ShowMessage(kStockFiltered);
     return;
   }
-  if (app.m_SelectedPlanet) app.m_SelectedPlanet->GetMesh()->HideSubMesh("ARing");
-  app.m_PickCandidates = {hit};
-  app.m_PickPending = 1;
+  PickPlanet(hit);
   OnHitChosen(hit);
+}
+
+void CSearchPanel::PickPlanet(const ActorPtr& planet) {
+  CSarvane& app = App();
+  if (app.m_SelectedPlanet) app.m_SelectedPlanet->GetMesh()->HideSubMesh("ARing");
+  app.m_PickCandidates = {planet};
+  app.m_PickPending = 1;
 }
 
 void CSearchPanel::QueueClose() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/vector2d.h"
 #include "screens/base/screen_base.h"
 #include "screens/base/scroll_list.h"
 
@@ -41,8 +42,11 @@ class CSearchPanel : public CScreenBase {
  protected:
   // A shown hit was chosen (the pick is already pending).
   virtual void OnHitChosen(const ActorPtr& hit) = 0;
-  // A click on an actor that is none of the panel's own.
-  virtual void OnOtherActor(const std::string&) {}
+  // A click on an actor that is none of the panel's own, at that world point.
+  virtual void OnOtherActor(const std::string&, const CVector2D<float>&) {}
+  // Makes the planet the only pick candidate, to be resolved when the screen
+  // beneath takes over again; the ring of the planet selected so far goes.
+  void PickPlanet(const ActorPtr& planet);
 
   void ShowResultList();
   void HideResultList();
@@ -86,7 +90,7 @@ class CSearchPanel : public CScreenBase {
   void Paste();
   void RefreshHits(bool show_list);
   void OnPress();
-  void OnActorSelected(const std::string& name);
+  void OnActorSelected(const std::string& name, const CVector2D<float>& point);
   void OnRelease();
   void ChooseHighlighted();
   void ChooseHit(const ActorPtr& hit);

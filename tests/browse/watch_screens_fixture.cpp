@@ -56,7 +56,7 @@ void WatchScreensTest::TearDown() {
 IGameState& WatchScreensTest::Open(GameStateID id) {
   CGameStateManager& manager = CGameStateManager::GetInstance();
   for (GameStateID known : {E_EMPTY_STATE, E_DELETE_MSG_STATE, E_WATCH_PAGE_STATE, E_WATCH_SEARCH_STATE,
-                             E_WATCH_PAGE_DELETE_MSG_STATE}) {
+                             E_WATCH_PAGE_DELETE_MSG_STATE, E_SEARCH_STATE, E_LOGOUT_STATE}) {
     if (!manager.FindRegistered(known)) manager.AddGameState(known);
   }
   manager.SetApplication(app);

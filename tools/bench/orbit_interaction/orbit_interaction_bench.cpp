@@ -27,6 +27,7 @@
 #include "tests/orbitapp/data_set_documents.h"
 #include "tests/webservice/logged_on_service.h"
 #include "tools/bench/cpu_time.h"
+#include "tools/bench/quiet_stdout.h"
 #include "tests/orbitapp/main_scene_furniture.h"
 
 namespace {
@@ -41,26 +42,6 @@ double BestMs(int runs, const std::function<void()>& work) {
   }
   return best;
 }
-
-// Standard output goes nowhere meanwhile: the Chinese search writes a line
-// per hit, and a terminal would be timed instead of the search.
-class QuietStdout {
- public:
-  QuietStdout() : m_Saved(dup(STDOUT_FILENO)) {
-    std::fflush(stdout);
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    close(null);
-  }
-  ~QuietStdout() {
-    std::fflush(stdout);
-    dup2(m_Saved, STDOUT_FILENO);
-    close(m_Saved);
-  }
-
- private:
-  int m_Saved;
-};
 
 const char16_t kSyllables[][4] = {u"ka", u"lo", u"ven", u"tri", u"mar", u"so", u"ne", u"qui", u"dor", u"pe"};
 const char16_t kIdeographs[] = u"騰訊匯豐銀行中國平安保險招商建設工商農業交通電力能源科技";
