@@ -146,13 +146,8 @@ TEST_F(MarketScreens, UntickingTheCurrentDataSetSwitchesToTheFirstTickedInTableO
   Press(kRowX, MarketItemY(kShenzhenA));
   Press(kRowX, MarketItemY(kHkGrowth));
   RoadProgram::Click(kOkX, kDialogButtonY);
-  // A stand-in switching screen shows the cleared (white) window instead.
-  bool stand_in = false;
-  ASSERT_TRUE(WaitUntil(120, [&] {
-    stand_in = Measure(Shot("switching"), 0, 0, 1024, 768, "mean") > 0.99;
-    return stand_in || road.Service().CountRequests("data/hkgrowth.json") > 0;
-  })) << road.Service().Log();
-  if (stand_in) GTEST_SKIP() << "the data-set switching screen is still a stand-in";
+  ASSERT_TRUE(WaitUntil(120, [&] { return road.Service().CountRequests("data/hkgrowth.json") > 0; }))
+      << road.Service().Log();
   ASSERT_TRUE(WaitUntil(60, [&] { return !DialogShown(); }));
   Pause(2);
   EXPECT_EQ(road.Service().CountRequests("data/hkgrowth.json"), 1);
