@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -171,6 +173,16 @@ void DoubleClick(Point at) {
   RunCommand("xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + click + " sleep 0.08" + click);
 }
 
+// The window pixels of the presses that the scene counted, in order.
+std::vector<Point> CountedPresses(const std::string& output) {
+  static const std::regex line("E_MOUSE_LB_CLICK: ([0-9.]+), ([0-9.]+)");
+  std::vector<Point> presses;
+  for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it) {
+    presses.push_back({std::stoi((*it)[1]), std::stoi((*it)[2])});
+  }
+  return presses;
+}
+
 // The camera position of every printed camera step, in order.
 struct CameraStep {
   std::string direction;
@@ -254,34 +266,46 @@ class PlayScreen : public ::testing::Test {
     return StopOrbits(kSpeedSlider.high_x);
   }
   std::vector<CameraStep> Steps() { return CameraSteps(road.Process().Stdout()); }
+  // Holds a key down until `done`, as a user holds it until the view is right.
+  template <typename Done>
+  bool HoldKeyUntil(const std::string& key, Done done) const {
+    KeyDown(key);
+    const bool happened = WaitUntil(kPatienceSeconds, done);
+    KeyUp(key);
+    return happened;
+  }
 
   RoadProgram road;
 };
 
 struct ScenePress {
-  int x, y;
+  Point at;
   bool inside;
 };
+
+bool operator==(Point a, Point b) { return a.x == b.x && a.y == b.y; }
+std::ostream& operator<<(std::ostream& out, Point at) { return out << "(" << at.x << ", " << at.y << ")"; }
 
 TEST_F(PlayScreen, APressCountsOnlyInsideTheSceneArea) {
   StartPlaying();
   // All three panels open. Consecutive presses lie far apart, or the second
   // would arrive as a double click.
   const ScenePress presses[] = {
-      {500, 139, false}, {225, 300, true}, {500, 140, true}, {224, 300, false},
-      {800, 300, true},  {500, 690, true}, {801, 300, false}, {500, 691, false},
+      {{500, 139}, false}, {{225, 300}, true}, {{500, 140}, true}, {{224, 300}, false},
+      {{800, 300}, true},  {{500, 690}, true}, {{801, 300}, false}, {{500, 691}, false},
   };
+  std::vector<Point> inside;
   for (const ScenePress& press : presses) {
-    SCOPED_TRACE(std::to_string(press.x) + ", " + std::to_string(press.y));
-    const size_t before = Lines(kPressLine);
-    RoadProgram::Click(press.x, press.y);
-    EXPECT_EQ(LinesAfter(kPressLine), before + (press.inside ? 1 : 0));
+    Click(press.at);
+    if (press.inside) inside.push_back(press.at);
   }
   RoadProgram::Click(kLeftArrowX, kLeftArrowY);  // folds the left panel
-  Pause(0.3);
-  const size_t before = Lines(kPressLine);
-  RoadProgram::Click(10, 300);
-  EXPECT_EQ(LinesAfter(kPressLine), before + 1) << "the folded panel leaves the scene to the window's edge";
+  // The folded panel leaves the scene to the window's edge.
+  Click({10, 300});
+  inside.push_back({10, 300});
+  // Presses are handled in order: once the last one's line is out, all are.
+  ASSERT_TRUE(WaitUntil(kPatienceSeconds, [&] { return Lines(kPressLine) >= inside.size(); }));
+  EXPECT_EQ(CountedPresses(road.Process().Stdout()), inside);
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 
@@ -289,31 +313,32 @@ TEST_F(PlayScreen, DraggingAndHeldKeysMoveTheCameraWithinItsLimits) {
   StartPlaying();
   RunCommand("xdotool mousemove 500 400 mousedown 1 sleep 0.05 mousemove 505 402 sleep 0.05 "
              "mousemove 530 400 sleep 0.05 mousemove 560 400 sleep 0.05 mouseup 1");
-  EXPECT_GE(LinesAfter("MoveLeft x:") + Lines("MoveRight x:"), 1u) << "a drag beyond 10 pixels steps the camera";
+  EXPECT_TRUE(WaitUntil(kPatienceSeconds, [&] { return Lines("MoveLeft x:") + Lines("MoveRight x:") >= 1; }))
+      << "a drag beyond 10 pixels steps the camera";
   const size_t before = Lines(kMoveLeftLine);
-  HoldKey("Left");
-  EXPECT_GT(LinesAfter(kMoveLeftLine), before);
+  EXPECT_TRUE(HoldKeyUntil("Left", [&] { return Lines(kMoveLeftLine) > before; }));
 
+  // Steps in a direction that ended at the limit on an axis or beyond it.
+  const auto at_limit = [&](const std::string& direction, double CameraStep::*axis, double limit) {
+    size_t count = 0;
+    for (const CameraStep& step : Steps()) count += step.direction == direction && step.*axis * limit >= limit * limit;
+    return count;
+  };
   // Each move message of a downward drag steps the camera up once, from 1.5
-  // to past the limit of 10.
+  // to the limit of 10 and on against it.
   std::vector<Point> down;
   for (int y = 200; y <= 440; y += 6) down.push_back({500, y});
   Drag(down);
-  const auto at_limit = [&](const std::string& direction, double CameraStep::*axis, double limit) {
-    size_t count = 0;
-    for (const CameraStep& step : Steps()) count += step.direction == direction && step.*axis == limit ? 1 : 0;
-    return count;
-  };
-  EXPECT_TRUE(WaitUntil(kPatienceSeconds, [&] { return at_limit("Up", &CameraStep::y, 10.0) >= 2; }))
-      << road.Process().Stdout();
-  // Held keys step once a frame; the key stays down for steps beyond the limit.
-  KeyDown("Left");
-  EXPECT_TRUE(WaitUntil(kPatienceSeconds, [&] { return at_limit("Left", &CameraStep::x, -10.0) >= 2; }));
-  KeyUp("Left");
+  EXPECT_TRUE(WaitUntil(kPatienceSeconds, [&] { return at_limit("Up", &CameraStep::y, 10.0) >= 2; }));
+  // Held keys step once a frame, here on against the limit.
+  EXPECT_TRUE(HoldKeyUntil("Left", [&] { return at_limit("Left", &CameraStep::x, -10.0) >= 2; }));
+  std::string beyond;
   for (const CameraStep& step : Steps()) {
-    EXPECT_TRUE(step.x >= -10.0 && step.x <= 10.0 && step.y >= -10.0 && step.y <= 10.0)
-        << step.direction << " to " << step.x << ", " << step.y;
+    if (std::fabs(step.x) > 10.0 || std::fabs(step.y) > 10.0) {
+      beyond += step.direction + " to " + std::to_string(step.x) + ", " + std::to_string(step.y) + "\n";
+    }
   }
+  EXPECT_EQ(beyond, "") << "the camera beyond its limits";
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 
@@ -335,7 +360,7 @@ TEST_F(PlayScreen, TheWheelAndTheZoomKeysZoomWithinLimitsAndADoubleClickResetsTh
 
   KeyDown("minus");
   EXPECT_TRUE(WaitForLook(widest, true)) << "'-' zooms out";
-  Pause(0.5);  // further frames with the key down
+  Pause(0.5);  // more frames with the key down, against the limit
   KeyUp("minus");
   Wheel(kWheelForward, 3);
   EXPECT_TRUE(WaitForLook(closer, true)) << "'-' stops at the widest view";
@@ -347,9 +372,7 @@ TEST_F(PlayScreen, TheWheelAndTheZoomKeysZoomWithinLimitsAndADoubleClickResetsTh
 
   // Moved and zoomed in, the view goes back to the start on a double click
   // in the empty space around the centre planet.
-  KeyDown("Right");
-  EXPECT_TRUE(WaitUntil(kPatienceSeconds, [&] { return Lines("MoveRight x:") > 0; }));
-  KeyUp("Right");
+  EXPECT_TRUE(HoldKeyUntil("Right", [&] { return Lines("MoveRight x:") > 0; }));
   StillScene("moved");
   ASSERT_FALSE(Steps().empty());
   const CameraStep camera = Steps().back();
@@ -407,7 +430,7 @@ TEST_F(PlayScreen, TheWatchListTakesThreeStocksAndAFourthShowsTheFullListMessage
     if (i < 3) {
       ASSERT_TRUE(WaitForLook(picked, false, kDeleteButtons[i])) << "a new watch row";
     } else {
-      ASSERT_TRUE(WaitForLook(picked, false, kMessageBox)) << "the full-list message";
+      ASSERT_TRUE(WaitForLook(picked, false, kMessageBox)) << "the full-list message" << road.Process().Stderr();
       PressKey("Return");
       ASSERT_TRUE(WaitForLook(picked, true, kMessageBox)) << "Enter closes the box";
     }
@@ -455,9 +478,6 @@ TEST_F(PlayScreen, TheMessageBoxHoldsBackTheWheelKeysAndButtonsUntilEnterClosesI
   EXPECT_EQ(LinesAfter(kMoveLeftLine), moves) << "held keys wait for the box";
   Wheel(kWheelForward, 3);
   RoadProgram::Click(kInfoX, kInfoY);
-  Pause(0.5);
-  road.Screenshot(Shot("info-refused"));
-  EXPECT_LT(Measure(Shot("info-refused"), 850, 120, 150, 500, "mean"), 0.9) << "still the main scene";
   Click(kUpdate);
   Click(kCategories);
 
@@ -465,8 +485,7 @@ TEST_F(PlayScreen, TheMessageBoxHoldsBackTheWheelKeysAndButtonsUntilEnterClosesI
   // or opened a screen, the scene would not be as before once the box closes.
   PressKey("Return");
   EXPECT_TRUE(WaitForLook(before, true)) << "the scene as before the box";
-  HoldKey("Left");
-  EXPECT_GT(LinesAfter(kMoveLeftLine), moves);
+  EXPECT_TRUE(HoldKeyUntil("Left", [&] { return Lines(kMoveLeftLine) > moves; }));
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
   const std::string written = ReadBytes(road.Folder() / "Config.txt");
   EXPECT_NE(written.find(WideBytes("Watch0 00005")), std::string::npos);
