@@ -6,12 +6,10 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <ostream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,8 +69,8 @@ const SliderTrack kSizeSlider = {"SizeSlider", 51, 53, 150, 375};
 const SliderTrack kDistanceSlider = {"DistanceSlider", 26, 27, 200, 459};
 const SliderTrack kSpeedSlider = {"SpeedSlider", 115, 27, 200, 653};
 
-// The view at the start: its size (the widest zoom), the centre planet's
-// window pixel, and a world unit's pixels at a view size.
+// The view size at the start (the widest zoom), a zoom step, and a world
+// unit's pixels at a view size (the window is 768 pixels high).
 constexpr double kWidestView = 14.5;
 constexpr double kZoomStep = 1.0;
 double PixelsPerUnit(double view_size) { return 384.0 / view_size; }
