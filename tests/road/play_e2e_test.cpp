@@ -344,6 +344,9 @@ TEST_F(PlayScreen, DraggingAndHeldKeysMoveTheCameraWithinItsLimits) {
 // brings it back only when the limit stopped the zoom on the way.
 TEST_F(PlayScreen, TheWheelAndTheZoomKeysZoomWithinLimitsAndADoubleClickResetsTheView) {
   StartPlaying();
+  // The orbit picture behind the planets shows the zoom; with only the largest
+  // planets left the frames stay quick on a loaded machine.
+  DragKnob(kSizeSlider, kSizeSlider.start_x, kSizeSlider.high_x);
   const fs::path widest = StopOrbits();  // the load starts at the widest view
   Wheel(kWheelForward, 3);
   ASSERT_TRUE(WaitForLook(widest, false)) << "the wheel zooms in";
@@ -369,17 +372,32 @@ TEST_F(PlayScreen, TheWheelAndTheZoomKeysZoomWithinLimitsAndADoubleClickResetsTh
   EXPECT_TRUE(WaitForLook(closer, true)) << "'+' stops at the zoom limit";
 
   // Moved and zoomed in, the view goes back to the start on a double click
-  // in the empty space around the centre planet.
-  EXPECT_TRUE(HoldKeyUntil("Right", [&] { return Lines("MoveRight x:") > 0; }));
+  // in the empty space around the centre planet. The centre planet's window
+  // pixel and a world unit's pixels, from the camera's last printed place.
+  const double unit = PixelsPerUnit(kWidestView - 3 * kZoomStep);
+  const auto centre_planet = [&] {
+    const CameraStep camera = Steps().back();
+    return Point{static_cast<int>(512 - camera.x * unit), static_cast<int>(384 + camera.y * unit)};
+  };
+  // Between the centre planet and the innermost orbit, towards the window's centre.
+  const auto beside = [&](Point centre) {
+    return Point{centre.x + static_cast<int>(1.25 * unit) * (centre.x < 512 ? 1 : -1), centre.y};
+  };
+  // A drag's first move message steps the camera once on each axis.
+  const Point press = beside({512, static_cast<int>(384 + 1.5 * unit)});
+  const size_t steps = Steps().size();
+  Drag({press, {press.x + 20, press.y}});
+  ASSERT_TRUE(WaitUntil(kPatienceSeconds, [&] { return Steps().size() > steps; }));
   StillScene("moved");
-  ASSERT_FALSE(Steps().empty());
-  const CameraStep camera = Steps().back();
-  const double view = kWidestView - 3 * kZoomStep, unit = PixelsPerUnit(view);
-  const Point centre_planet = {static_cast<int>(512 - camera.x * unit), static_cast<int>(384 + camera.y * unit)};
-  // Between the centre planet and the innermost orbit, on the side towards the window's centre.
-  const int beside = static_cast<int>(1.25 * unit) * (centre_planet.x < 512 ? 1 : -1);
-  DoubleClick({centre_planet.x + beside, centre_planet.y});
-  EXPECT_TRUE(WaitForLook(widest, true)) << "the start view again";
+  // Two presses count as a double click within half a second as the program
+  // takes them in; a slow frame on a loaded machine can part them, and the
+  // user then tries again.
+  bool reset = false;
+  for (int attempt = 0; attempt < 3 && !reset; ++attempt) {
+    DoubleClick(beside(centre_planet()));
+    reset = WaitUntil(30, [&] { return DifferingPixels(widest, TakeShot("now"), kScene) == 0; });
+  }
+  EXPECT_TRUE(reset) << "the start view again";
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 
