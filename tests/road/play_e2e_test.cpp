@@ -1,12 +1,18 @@
 // The play screen end to end: the scene area, picking and the delayed
-// deselect, dragging and keys, the message box's modality, the watch list
-// and the feed refresh, on the real program against the demo service.
+// deselect, dragging, zooming and keys within the camera's limits, the filter
+// buttons and sliders, the message box's modality, the watch list and the
+// feed refresh, on the real program against the demo service.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
+#include <ostream>
+#include <regex>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/road/road_program.h"
 
@@ -18,13 +24,59 @@ using Clock = std::chrono::steady_clock;
 constexpr char kCommentary[] = "tmpjson/getCommentary.json";
 constexpr char kAdBox[] = "tmpjson/getAdBox.json";
 
+struct Point {
+  int x, y;
+};
+struct Rect {
+  int x, y, w, h;
+};
+
 // Window pixels of the main scene's actors (38.4 pixels a world unit, the
 // window's centre at world (0, 0)).
 constexpr int kLeftArrowX = 217, kLeftArrowY = 422;
 constexpr int kInfoX = 115, kInfoY = 19;
 constexpr int kWatchRowX = 870, kWatchRow0Y = 561, kWatchRow1Y = 603;
+constexpr Point kAddToWatchList = {911, 365};
+constexpr Point kUpdate = {102, 730}, kCategories = {476, 730};
 // Empty scene: inside the scene area, beyond the widest orbit.
 constexpr int kEmptyX = 240, kEmptyY = 680;
+
+// The scene area with every panel open, the shared message box, the stock
+// details of the right panel and the delete buttons of the three watch rows.
+constexpr Rect kScene = {226, 141, 574, 549};
+constexpr Rect kMessageBox = {376, 336, 272, 96};
+constexpr Rect kStockDetails = {806, 195, 214, 125};
+constexpr Rect kDeleteButtons[] = {{968, 549, 50, 24}, {968, 591, 50, 24}, {968, 633, 50, 24}};
+
+// The left panel's toggle buttons.
+struct FilterButton {
+  const char* name;
+  Point at;
+};
+const FilterButton kFilterButtons[] = {
+    {"RedCore", {26, 186}},   {"YellowCore", {109, 186}}, {"GreenCore", {192, 186}},
+    {"RedCrust", {51, 282}},  {"GreenCrust", {166, 282}}, {"ClockWise", {51, 557}},
+    {"AntiClockWise", {179, 557}},
+};
+
+// A slider's knob where the load puts it, and a place near each end of its
+// track (the knob publishes no value at the very ends).
+struct SliderTrack {
+  const char* name;
+  int start_x, low_x, high_x, y;
+};
+const SliderTrack kSizeSlider = {"SizeSlider", 51, 53, 150, 375};
+const SliderTrack kDistanceSlider = {"DistanceSlider", 26, 27, 200, 459};
+const SliderTrack kSpeedSlider = {"SpeedSlider", 115, 27, 200, 653};
+
+// The view size at the start (the widest zoom), a zoom step, and a world
+// unit's pixels at a view size (the window is 768 pixels high).
+constexpr double kWidestView = 14.5;
+constexpr double kZoomStep = 1.0;
+double PixelsPerUnit(double view_size) { return 384.0 / view_size; }
+
+// Mouse buttons 4 and 5 are the wheel's forward and back.
+constexpr int kWheelForward = 4, kWheelBack = 5;
 
 constexpr char kPressLine[] = "E_MOUSE_LB_CLICK:";
 constexpr char kDeselectLine[] = "Planet removed";
@@ -36,8 +88,124 @@ size_t Count(const std::string& text, const std::string& line) {
   return count;
 }
 
+std::string Geometry(const Rect& area) {
+  return std::to_string(area.w) + "x" + std::to_string(area.h) + "+" + std::to_string(area.x) + "+" +
+         std::to_string(area.y);
+}
 
+// Pixels of `area` that differ between two screenshots beyond a small
+// tolerance; negative when they could not be compared.
+double DifferingPixels(const fs::path& a, const fs::path& b, const Rect& area) {
+  const std::string crop = "[" + Geometry(area) + "]";
+  const std::string out = RunCommand("compare -metric AE -fuzz 2% '" + a.string() + crop + "' '" + b.string() + crop +
+                                     "' null: 2>&1");
+  return out.empty() ? -1.0 : std::atof(out.c_str());
+}
+
+// The share of the scene's pixels in strong colours: the planets, since the
+// orbit picture behind them is nearly grey.
+double PlanetCover(const fs::path& shot) {
+  return Measure(shot, kScene.x, kScene.y, kScene.w, kScene.h, "mean",
+                 "-colorspace HCL -channel G -separate +channel -threshold 40%");
+}
+
+// Window points well inside planets of a screenshot of the start view, at
+// least `spacing` pixels apart and clear of the centre planet. Clicks that far
+// apart cannot pick the same planet.
+constexpr int kPlanetSpacing = 100;
+std::vector<Point> PointsOnPlanets(const fs::path& shot, size_t count, int spacing) {
+  constexpr Point kCentrePlanet = {512, 424};
+  constexpr int kCentreClearance = 80, kGrid = 6;
+  // Strongly coloured pixels with a disc of them around: a planet's inside.
+  const std::string mask = RunCommand("convert '" + shot.string() + "' -crop " + Geometry(kScene) +
+                                      " +repage -colorspace HCL -channel G -separate +channel -threshold 40% "
+                                      "-morphology Erode Disk:4 -depth 8 gray:-");
+  std::vector<Point> points;
+  if (mask.size() != static_cast<size_t>(kScene.w) * kScene.h) return points;
+  const auto apart = [](Point a, Point b, int distance) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) >= distance * distance;
+  };
+  for (int y = 0; y < kScene.h && points.size() < count; y += kGrid) {
+    for (int x = 0; x < kScene.w && points.size() < count; x += kGrid) {
+      if (static_cast<unsigned char>(mask[static_cast<size_t>(y) * kScene.w + x]) < 128) continue;
+      const Point at = {kScene.x + x, kScene.y + y};
+      if (!apart(at, kCentrePlanet, kCentreClearance)) continue;
+      bool far = true;
+      for (const Point& chosen : points) far = far && apart(at, chosen, spacing);
+      if (far) points.push_back(at);
+    }
+  }
+  return points;
+}
+
+// Keys and the mouse as a user works them: press, two frames, release.
+void PressKey(const std::string& key) { RunCommand("xdotool keydown " + key + " sleep 0.05 keyup " + key); }
+void KeyDown(const std::string& key) { RunCommand("xdotool keydown " + key); }
+void KeyUp(const std::string& key) { RunCommand("xdotool keyup " + key); }
 void HoldKey(const char* key) { RunCommand(std::string("xdotool keydown ") + key + " sleep 0.3 keyup " + key); }
+void Click(Point at) { RoadProgram::Click(at.x, at.y); }
+
+void Wheel(int button, int times) {
+  RunCommand("xdotool mousemove 512 300 click --repeat " + std::to_string(times) + " --delay 50 " +
+             std::to_string(button));
+}
+
+// A press at the first point, moves through the others, a release at the last.
+void Drag(const std::vector<Point>& path) {
+  std::string command = "xdotool mousemove " + std::to_string(path.front().x) + " " + std::to_string(path.front().y) +
+                        " mousedown 1 sleep 0.05";
+  for (size_t i = 1; i < path.size(); ++i) {
+    command += " mousemove " + std::to_string(path[i].x) + " " + std::to_string(path[i].y) + " sleep 0.03";
+  }
+  RunCommand(command + " mouseup 1");
+}
+
+void DragKnob(const SliderTrack& slider, int from_x, int to_x) {
+  std::vector<Point> path;
+  for (int step = 0; step <= 4; ++step) path.push_back({from_x + (to_x - from_x) * step / 4, slider.y});
+  Drag(path);
+}
+
+void DoubleClick(Point at) {
+  const std::string click = " mousedown 1 sleep 0.05 mouseup 1";
+  RunCommand("xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + click + " sleep 0.08" + click);
+}
+
+// The window pixels of the presses that the scene counted, in order.
+std::vector<Point> CountedPresses(const std::string& output) {
+  static const std::regex line("E_MOUSE_LB_CLICK: ([0-9.]+), ([0-9.]+)");
+  std::vector<Point> presses;
+  for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it) {
+    presses.push_back({std::stoi((*it)[1]), std::stoi((*it)[2])});
+  }
+  return presses;
+}
+
+// The camera position of every printed camera step, in order.
+struct CameraStep {
+  std::string direction;
+  double x, y;
+};
+std::vector<CameraStep> CameraSteps(const std::string& output) {
+  static const std::regex line("Move(Left|Right|Up|Down) x: (-?[0-9.]+), y: (-?[0-9.]+)");
+  std::vector<CameraStep> steps;
+  for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it) {
+    steps.push_back({(*it)[1], std::stod((*it)[2]), std::stod((*it)[3])});
+  }
+  return steps;
+}
+
+// The watched codes that Config.txt keeps for the first data set.
+std::vector<std::string> WatchedCodes(const std::string& utf16) {
+  std::string text;
+  for (size_t i = 0; i + 1 < utf16.size(); i += 2) {
+    if (utf16[i + 1] == '\0') text.push_back(utf16[i]);
+  }
+  static const std::regex entry("Watch[0-2] ([^\r\n]*)");
+  std::vector<std::string> codes;
+  for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it) codes.push_back((*it)[1]);
+  return codes;
+}
 
 class PlayScreen : public ::testing::Test {
  protected:
@@ -54,46 +222,240 @@ class PlayScreen : public ::testing::Test {
     return Lines(line);
   }
   fs::path Shot(const std::string& name) const { return road.Folder() / (name + ".png"); }
+  // A screenshot of the window now, under the name.
+  fs::path TakeShot(const std::string& name) const {
+    const fs::path file = Shot(name);
+    RoadProgram::Screenshot(file);
+    return file;
+  }
+  // Waits until `area` of the window looks as in `reference` (or, with
+  // `same` false, no longer does).
+  bool WaitForLook(const fs::path& reference, bool same, const Rect& area = kScene) const {
+    return WaitUntil(kPatienceSeconds, [&] {
+      const double differing = DifferingPixels(reference, TakeShot("now"), area);
+      return same ? differing == 0 : differing > 0;
+    });
+  }
+  // The scene once it stands still: two screenshots a second apart agree.
+  fs::path StillScene(const std::string& name) const {
+    const fs::path still = TakeShot(name);
+    const auto deadline = Clock::now() + std::chrono::duration<double>(kPatienceSeconds);
+    for (;;) {
+      Pause(1);
+      const fs::path now = TakeShot("now");
+      if (DifferingPixels(still, now, kScene) == 0 || Clock::now() > deadline) break;
+      fs::copy_file(now, still, fs::copy_options::overwrite_existing);
+    }
+    return still;
+  }
+  // Drags the speed slider's knob from where it stands to the left end of its
+  // track, where the orbits stop, and returns the scene standing still.
+  fs::path StopOrbits(int knob_x = kSpeedSlider.start_x) const {
+    DragKnob(kSpeedSlider, knob_x, kSpeedSlider.low_x);
+    return StillScene("still");
+  }
+  // The load puts every planet at the same angle: the orbits run fast until
+  // `count` planets stand far apart, then stop.
+  fs::path SpreadPlanets(size_t count) const {
+    DragKnob(kSpeedSlider, kSpeedSlider.start_x, kSpeedSlider.high_x);
+    EXPECT_TRUE(WaitUntil(kPatienceSeconds, [&] {
+      return PointsOnPlanets(TakeShot("now"), count, kPlanetSpacing).size() == count;
+    }));
+    return StopOrbits(kSpeedSlider.high_x);
+  }
+  std::vector<CameraStep> Steps() { return CameraSteps(road.Process().Stdout()); }
+  // Holds a key down until `done`, as a user holds it until the view is right.
+  template <typename Done>
+  bool HoldKeyUntil(const std::string& key, Done done) const {
+    KeyDown(key);
+    const bool happened = WaitUntil(kPatienceSeconds, done);
+    KeyUp(key);
+    return happened;
+  }
 
   RoadProgram road;
 };
 
 struct ScenePress {
-  int x, y;
+  Point at;
   bool inside;
 };
+
+bool operator==(Point a, Point b) { return a.x == b.x && a.y == b.y; }
+std::ostream& operator<<(std::ostream& out, Point at) { return out << "(" << at.x << ", " << at.y << ")"; }
 
 TEST_F(PlayScreen, APressCountsOnlyInsideTheSceneArea) {
   StartPlaying();
   // All three panels open. Consecutive presses lie far apart, or the second
   // would arrive as a double click.
   const ScenePress presses[] = {
-      {500, 139, false}, {225, 300, true}, {500, 140, true}, {224, 300, false},
-      {800, 300, true},  {500, 690, true}, {801, 300, false}, {500, 691, false},
+      {{500, 139}, false}, {{225, 300}, true}, {{500, 140}, true}, {{224, 300}, false},
+      {{800, 300}, true},  {{500, 690}, true}, {{801, 300}, false}, {{500, 691}, false},
   };
+  std::vector<Point> inside;
   for (const ScenePress& press : presses) {
-    SCOPED_TRACE(std::to_string(press.x) + ", " + std::to_string(press.y));
-    const size_t before = Lines(kPressLine);
-    RoadProgram::Click(press.x, press.y);
-    EXPECT_EQ(LinesAfter(kPressLine), before + (press.inside ? 1 : 0));
+    Click(press.at);
+    if (press.inside) inside.push_back(press.at);
   }
   RoadProgram::Click(kLeftArrowX, kLeftArrowY);  // folds the left panel
-  Pause(0.3);
-  const size_t before = Lines(kPressLine);
-  RoadProgram::Click(10, 300);
-  EXPECT_EQ(LinesAfter(kPressLine), before + 1) << "the folded panel leaves the scene to the window's edge";
+  // The folded panel leaves the scene to the window's edge.
+  Click({10, 300});
+  inside.push_back({10, 300});
+  // Presses are handled in order: once the last one's line is out, all are.
+  ASSERT_TRUE(WaitUntil(kPatienceSeconds, [&] { return Lines(kPressLine) >= inside.size(); }));
+  EXPECT_EQ(CountedPresses(road.Process().Stdout()), inside);
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 
-TEST_F(PlayScreen, DraggingAndHeldKeysMoveTheCamera) {
+TEST_F(PlayScreen, DraggingAndHeldKeysMoveTheCameraWithinItsLimits) {
   StartPlaying();
   RunCommand("xdotool mousemove 500 400 mousedown 1 sleep 0.05 mousemove 505 402 sleep 0.05 "
              "mousemove 530 400 sleep 0.05 mousemove 560 400 sleep 0.05 mouseup 1");
-  EXPECT_GE(LinesAfter("MoveLeft x:") + Lines("MoveRight x:"), 1u) << "a drag beyond 10 pixels steps the camera";
+  EXPECT_TRUE(WaitUntil(kPatienceSeconds, [&] { return Lines("MoveLeft x:") + Lines("MoveRight x:") >= 1; }))
+      << "a drag beyond 10 pixels steps the camera";
   const size_t before = Lines(kMoveLeftLine);
-  HoldKey("Left");
-  EXPECT_GT(LinesAfter(kMoveLeftLine), before);
+  EXPECT_TRUE(HoldKeyUntil("Left", [&] { return Lines(kMoveLeftLine) > before; }));
+
+  // Steps in a direction that ended at the limit on an axis or beyond it.
+  const auto at_limit = [&](const std::string& direction, double CameraStep::*axis, double limit) {
+    size_t count = 0;
+    for (const CameraStep& step : Steps()) count += step.direction == direction && step.*axis * limit >= limit * limit;
+    return count;
+  };
+  // Each move message of a downward drag steps the camera up once, from 1.5
+  // to the limit of 10 and on against it.
+  std::vector<Point> down;
+  for (int y = 200; y <= 440; y += 6) down.push_back({500, y});
+  Drag(down);
+  EXPECT_TRUE(WaitUntil(kPatienceSeconds, [&] { return at_limit("Up", &CameraStep::y, 10.0) >= 2; }));
+  // Held keys step once a frame, here on against the limit.
+  EXPECT_TRUE(HoldKeyUntil("Left", [&] { return at_limit("Left", &CameraStep::x, -10.0) >= 2; }));
+  std::string beyond;
+  for (const CameraStep& step : Steps()) {
+    if (std::fabs(step.x) > 10.0 || std::fabs(step.y) > 10.0) {
+      beyond += step.direction + " to " + std::to_string(step.x) + ", " + std::to_string(step.y) + "\n";
+    }
+  }
+  EXPECT_EQ(beyond, "") << "the camera beyond its limits";
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+}
+
+// Every check returns to a view of the scene by a count of zoom steps that
+// brings it back only when the limit stopped the zoom on the way.
+TEST_F(PlayScreen, TheWheelAndTheZoomKeysZoomWithinLimitsAndADoubleClickResetsTheView) {
+  StartPlaying();
+  // The orbit picture behind the planets shows the zoom; with only the largest
+  // planets left the frames stay quick on a loaded machine.
+  DragKnob(kSizeSlider, kSizeSlider.start_x, kSizeSlider.high_x);
+  const fs::path widest = StopOrbits();  // the load starts at the widest view
+  Wheel(kWheelForward, 3);
+  ASSERT_TRUE(WaitForLook(widest, false)) << "the wheel zooms in";
+  const fs::path closer = StillScene("closer");
+
+  Wheel(kWheelBack, 10);
+  Wheel(kWheelForward, 3);
+  EXPECT_TRUE(WaitForLook(closer, true)) << "the wheel zooms out no further than the widest view";
+  Wheel(kWheelForward, 30);
+  Wheel(kWheelBack, 10);
+  EXPECT_TRUE(WaitForLook(closer, true)) << "the wheel zooms in no further than its limit";
+
+  KeyDown("minus");
+  EXPECT_TRUE(WaitForLook(widest, true)) << "'-' zooms out";
+  Pause(0.5);  // more frames with the key down, against the limit
+  KeyUp("minus");
+  Wheel(kWheelForward, 3);
+  EXPECT_TRUE(WaitForLook(closer, true)) << "'-' stops at the widest view";
+  KeyDown("equal");
+  StillScene("nearest");  // the held key zooms a step a frame until the limit
+  KeyUp("equal");
+  Wheel(kWheelBack, 10);
+  EXPECT_TRUE(WaitForLook(closer, true)) << "'+' stops at the zoom limit";
+
+  // Moved and zoomed in, the view goes back to the start on a double click
+  // in the empty space around the centre planet. The centre planet's window
+  // pixel and a world unit's pixels, from the camera's last printed place.
+  const double unit = PixelsPerUnit(kWidestView - 3 * kZoomStep);
+  const auto centre_planet = [&] {
+    const CameraStep camera = Steps().back();
+    return Point{static_cast<int>(512 - camera.x * unit), static_cast<int>(384 + camera.y * unit)};
+  };
+  // Between the centre planet and the innermost orbit, towards the window's centre.
+  const auto beside = [&](Point centre) {
+    return Point{centre.x + static_cast<int>(1.25 * unit) * (centre.x < 512 ? 1 : -1), centre.y};
+  };
+  // A drag's first move message steps the camera once on each axis.
+  const Point press = beside({512, static_cast<int>(384 + 1.5 * unit)});
+  const size_t steps = Steps().size();
+  Drag({press, {press.x + 20, press.y}});
+  ASSERT_TRUE(WaitUntil(kPatienceSeconds, [&] { return Steps().size() > steps; }));
+  StillScene("moved");
+  // Two presses count as a double click within half a second as the program
+  // takes them in; a slow frame on a loaded machine can part them, and the
+  // user then tries again.
+  bool reset = false;
+  for (int attempt = 0; attempt < 3 && !reset; ++attempt) {
+    DoubleClick(beside(centre_planet()));
+    reset = WaitUntil(30, [&] { return DifferingPixels(widest, TakeShot("now"), kScene) == 0; });
+  }
+  EXPECT_TRUE(reset) << "the start view again";
+  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+}
+
+TEST_F(PlayScreen, FilterButtonsAndSlidersHidePlanetsAndShowThemAgain) {
+  StartPlaying();
+  const fs::path moving = TakeShot("moving");
+  ASSERT_TRUE(WaitForLook(moving, false)) << "the planets orbit";
+  const fs::path all = SpreadPlanets(4);
+  const double all_cover = PlanetCover(all);
+  ASSERT_GT(all_cover, 0.05);
+  const auto covers_less = [&](double share) {
+    return WaitUntil(kPatienceSeconds, [&] { return PlanetCover(TakeShot("now")) < share * all_cover; });
+  };
+
+  for (const FilterButton& button : kFilterButtons) {
+    SCOPED_TRACE(button.name);
+    // Clicks 8 pixels apart, so that the second is no double click.
+    Click({button.at.x - 4, button.at.y});
+    ASSERT_TRUE(covers_less(1.0)) << "the button hides planets";
+    Click({button.at.x + 4, button.at.y});
+    ASSERT_TRUE(WaitForLook(all, true)) << "and shows them again";
+  }
+  // Near the right end the sliders leave only the largest planets and the
+  // outermost orbits; near the left end every planet.
+  for (const SliderTrack& slider : {kSizeSlider, kDistanceSlider}) {
+    SCOPED_TRACE(slider.name);
+    DragKnob(slider, slider.start_x, slider.high_x);
+    ASSERT_TRUE(covers_less(0.25));
+    DragKnob(slider, slider.high_x, slider.low_x);
+    ASSERT_TRUE(WaitForLook(all, true));
+  }
+  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+}
+
+TEST_F(PlayScreen, TheWatchListTakesThreeStocksAndAFourthShowsTheFullListMessage) {
+  StartPlaying();
+  const std::vector<Point> planets = PointsOnPlanets(SpreadPlanets(4), 4, kPlanetSpacing);
+  ASSERT_EQ(planets.size(), 4u);
+  for (size_t i = 0; i < planets.size(); ++i) {
+    SCOPED_TRACE("stock " + std::to_string(i + 1));
+    const fs::path before = TakeShot("before-pick");
+    Click(planets[i]);
+    ASSERT_TRUE(WaitForLook(before, false, kStockDetails)) << "the picked stock's details";
+    const fs::path picked = TakeShot("picked");
+    Click(kAddToWatchList);
+    if (i < 3) {
+      ASSERT_TRUE(WaitForLook(picked, false, kDeleteButtons[i])) << "a new watch row";
+    } else {
+      ASSERT_TRUE(WaitForLook(picked, false, kMessageBox)) << "the full-list message" << road.Process().Stderr();
+      PressKey("Return");
+      ASSERT_TRUE(WaitForLook(picked, true, kMessageBox)) << "Enter closes the box";
+    }
+  }
+  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+  const std::vector<std::string> codes = WatchedCodes(ReadBytes(road.Folder() / "Config.txt"));
+  ASSERT_EQ(codes.size(), 3u);
+  for (const std::string& code : codes) EXPECT_TRUE(std::regex_match(code, std::regex("[0-9]{5}"))) << code;
+  EXPECT_EQ(std::set<std::string>(codes.begin(), codes.end()).size(), 3u);
 }
 
 TEST_F(PlayScreen, AWatchedStockIsPickedAndAPlainClickDeselectsItLater) {
@@ -120,26 +482,26 @@ TEST_F(PlayScreen, AWatchedStockIsPickedAndAPlainClickDeselectsItLater) {
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 
-TEST_F(PlayScreen, TheMessageBoxHoldsBackKeysAndButtonsUntilEnterClosesIt) {
+TEST_F(PlayScreen, TheMessageBoxHoldsBackTheWheelKeysAndButtonsUntilEnterClosesIt) {
   std::ofstream(road.Folder() / "Config.txt", std::ios::binary) << ConfigWithWatchList({u"00005", u"99999"});
   StartPlaying();
+  const fs::path before = StopOrbits();
   RoadProgram::Click(kWatchRowX, kWatchRow1Y);  // a stock the data set lacks: "Stock not found"
-  Pause(0.3);
-  road.Screenshot(Shot("message-box"));
-  EXPECT_LT(Measure(Shot("message-box"), 412, 350, 200, 40, "mean"), 0.8) << "the box over the scene";
+  ASSERT_TRUE(WaitForLook(before, false, kMessageBox)) << "the box over the scene";
 
   const size_t moves = Lines(kMoveLeftLine);
   HoldKey("Left");
   EXPECT_EQ(LinesAfter(kMoveLeftLine), moves) << "held keys wait for the box";
+  Wheel(kWheelForward, 3);
   RoadProgram::Click(kInfoX, kInfoY);
-  Pause(0.5);
-  road.Screenshot(Shot("info-refused"));
-  EXPECT_LT(Measure(Shot("info-refused"), 850, 120, 150, 500, "mean"), 0.9) << "still the main scene";
+  Click(kUpdate);
+  Click(kCategories);
 
-  RunCommand("xdotool key Return");
-  Pause(0.3);
-  HoldKey("Left");
-  EXPECT_GT(LinesAfter(kMoveLeftLine), moves);
+  // Handled after all of the above: had any of it zoomed, moved the camera
+  // or opened a screen, the scene would not be as before once the box closes.
+  PressKey("Return");
+  EXPECT_TRUE(WaitForLook(before, true)) << "the scene as before the box";
+  EXPECT_TRUE(HoldKeyUntil("Left", [&] { return Lines(kMoveLeftLine) > moves; }));
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
   const std::string written = ReadBytes(road.Folder() / "Config.txt");
   EXPECT_NE(written.find(WideBytes("Watch0 00005")), std::string::npos);
