@@ -1,12 +1,14 @@
 // The bottom bar's Update end to end: the "Updating" box is on the window
 // while the one data-set request runs, and a failed first attempt is tried
 // again after a new logon, its report left in the message box over the play
-// screen.
+// screen. The title tabs: a data set not shown yet is asked for once, and one
+// already seen is shown again from its saved view.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "tests/road/market_dialogs.h"
 #include "tests/road/road_program.h"
 
 namespace {
@@ -113,6 +115,52 @@ TEST_F(UpdateRoad, AFailedFirstAttemptIsFollowedByALogonAndOneMoreAttempt) {
     EXPECT_EQ(UpdateRequests(), (Paths{kDataSet, kDataSet, kLogon, kDataSet}));
     RunCommand("xdotool key Return");
     EXPECT_TRUE(WaitUntil(30, [&] { return !MessageBoxIn(Shot(std::string("closed-") + c.mode)); }));
+  }
+  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+}
+
+// The first data set keeps its tab through the import, and with it the view
+// the load made: a switch back to it asks for nothing, as for a data set that
+// a switch has downloaded.
+TEST_F(UpdateRoad, OnlyATabOfADataSetNotSeenYetSendsARequest) {
+  using namespace market_dialogs;
+  ASSERT_TRUE(WaitUntilPlayTakesPresses(road)) << road.Process().Stdout();
+  ASSERT_TRUE(ImportSecondDataSet(road)) << road.Process().Stdout();
+  const auto data_set_requests = [&] {
+    Paths paths;
+    for (const std::string& path : road.Service().RequestedPaths()) {
+      if (path.rfind("data/", 0) == 0 && path.rfind("data/toc", 0) != 0) paths.push_back(path);
+    }
+    return paths;
+  };
+  const auto switches = [](const std::string& output) {
+    return Count(output, "Downloading Item: ") + Count(output, "Cached Item: ");
+  };
+  struct Step {
+    int tab;
+    const char* line;  // what the switch writes; none for the current tab
+    Paths requests;
+  };
+  const Step steps[] = {
+      {0, nullptr, {}},
+      {1, "Downloading Item: hkgrowth\n", {"data/hkgrowth.json"}},
+      {0, "Cached Item: hkmainboard\n", {}},
+      {1, "Cached Item: hkgrowth\n", {}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string("tab ") + std::to_string(step.tab));
+    road.Service().ClearLog();
+    const std::string before = road.Process().Stdout();
+    RoadProgram::Click(TabCentreX(step.tab), kTabCentreY);
+    if (step.line) {
+      ASSERT_TRUE(WaitUntil(120, [&] { return Count(road.Process().Stdout(), step.line) > Count(before, step.line); }))
+          << road.Process().Stdout();
+    }
+    // A press the play screen answers comes after the switch is over.
+    ASSERT_TRUE(WaitUntilPlayTakesPresses(road)) << road.Process().Stdout();
+    const std::string output = road.Process().Stdout();
+    EXPECT_EQ(switches(output), switches(before) + (step.line ? 1 : 0)) << output;
+    EXPECT_EQ(data_set_requests(), step.requests) << road.Service().Log();
   }
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
