@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -66,6 +67,19 @@ class InfoScreens : public ::testing::Test {
     const fs::path shot = road.Folder() / (name + ".png");
     RoadProgram::Screenshot(shot);
     return Measure(shot, 300, 735, 400, 25, "mean");
+  }
+  // The mean of an area once two screenshots in a row agree: a loaded machine
+  // may still be drawing the screen that a click or key opened.
+  double SteadyMean(const std::string& name, int x, int y, int w, int h) {
+    const fs::path shot = road.Folder() / (name + ".png");
+    double previous = -1, mean = -2;
+    WaitUntil(30, [&] {
+      previous = mean;
+      RoadProgram::Screenshot(shot);
+      mean = Measure(shot, x, y, w, h, "mean");
+      return std::abs(mean - previous) < 0.0005;
+    });
+    return mean;
   }
   void ExpectOrderlyEnd() {
     ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
@@ -137,13 +151,9 @@ TEST_F(InfoScreens, TheFullAdIsFetchedOnceOverTwoVisits) {
 TEST_F(InfoScreens, HelpPagesScrollAndGoRound) {
   StartPlaying();
   RoadProgram::Click(kHelpX, kHelpY);
-  Pause(0.5);
-  const fs::path page0 = road.Folder() / "page0.png", again = road.Folder() / "again.png";
-  RoadProgram::Screenshot(page0);
+  const double page0 = SteadyMean("page0", 0, 120, 1024, 600);
   Key("Tab Tab Tab Tab");
-  Pause(0.5);
-  RoadProgram::Screenshot(again);
-  EXPECT_NEAR(Measure(page0, 0, 120, 1024, 600, "mean"), Measure(again, 0, 120, 1024, 600, "mean"), 0.002)
+  EXPECT_TRUE(WaitUntil(30, [&] { return std::abs(SteadyMean("again", 0, 120, 1024, 600) - page0) <= 0.002; }))
       << "four Tabs come back to the controls page";
 
   RoadProgram::Click(kTermsTabX, kTermsTabY);
