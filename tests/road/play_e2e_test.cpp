@@ -230,10 +230,14 @@ class PlayScreen : public ::testing::Test {
   }
   // Waits until `area` of the window looks as in `reference` (or, with
   // `same` false, no longer does).
+  // At the speed slider's left end the orbits still creep (a slider value
+  // never reaches its end), so a few planet edges may move in the seconds a
+  // check takes; a zoom step, a camera move or a hidden planet changes more.
   bool WaitForLook(const fs::path& reference, bool same, const Rect& area = kScene) const {
+    constexpr double kCreepPixels = 40;
     return WaitUntil(kPatienceSeconds, [&] {
       const double differing = DifferingPixels(reference, TakeShot("now"), area);
-      return same ? differing == 0 : differing > 0;
+      return same ? differing >= 0 && differing <= kCreepPixels : differing > kCreepPixels;
     });
   }
   // The scene once it stands still: two screenshots a second apart agree.
