@@ -63,3 +63,13 @@ ActorPtr CreateListSeparator(const std::string& name, Point2 from, Point2 to, ui
   line->Set2D();
   return actor;
 }
+
+void ShowScrollArrowPressed(bool up) {
+  SetAtlasRect(up ? kScrollUpArrowPressed : kScrollDownArrowPressed, "Sheet2.png", 3,
+               FindActor(up ? "ScrollUpArrow" : "ScrollDownArrow"));
+}
+
+void ShowScrollArrowsAtRest() {
+  SetAtlasRect(kScrollUpArrow, "Sheet2.png", 3, FindActor("ScrollUpArrow"));
+  SetAtlasRect(kScrollDownArrow, "Sheet2.png", 3, FindActor("ScrollDownArrow"));
+}

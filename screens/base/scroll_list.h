@@ -20,6 +20,10 @@ inline constexpr AtlasRect kScrollUpArrowPressed = {1901, 387, 1923, 407};
 inline constexpr AtlasRect kScrollDownArrow = {1930, 27, 1952, 47};
 inline constexpr AtlasRect kScrollDownArrowPressed = {1901, 27, 1923, 47};
 inline constexpr float kScrollArrowWidth = 0.577f, kScrollArrowHeight = 0.52468f;
+// The pressed picture on the "ScrollUpArrow" or the "ScrollDownArrow" actor.
+void ShowScrollArrowPressed(bool up);
+// Both arrow actors back at their normal pictures.
+void ShowScrollArrowsAtRest();
 
 // A list shown `rows` rows at a time from its item `first`: the item on row
 // `row`, or none for a row past the rows or past the list's end.

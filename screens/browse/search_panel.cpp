@@ -140,7 +140,7 @@ void CSearchPanel::HideResultList() {
 }
 
 void CSearchPanel::HandleMessage(MessagePtr message) {
-  if (m_Style.arrows_reset_on_every_message) ResetArrows();
+  if (m_Style.arrows_reset_on_every_message) ShowScrollArrowsAtRest();
   switch (message->id) {
     case E_KEY_DOWN: {
       const int code = *ReadParameter<CIntParameter>(*message, "Invalid Param");
@@ -297,7 +297,7 @@ void CSearchPanel::OnActorSelected(const std::string& name, const CVector2D<floa
 }
 
 void CSearchPanel::OnRelease() {
-  ResetArrows();
+  ShowScrollArrowsAtRest();
   if (m_RowPressed && !m_PressedRowName.empty()) {
     const size_t row = std::strtoul(m_PressedRowName.c_str() + sizeof kRowPrefix - 1, nullptr, 10);
     const auto hit = ItemOnRow(row, static_cast<size_t>(m_FirstVisibleHit), kRows, m_Hits.size());
@@ -347,11 +347,6 @@ void CSearchPanel::QueueClose() {
   CGameStateManager::GetInstance().QueuePopState();
 }
 
-void CSearchPanel::ResetArrows() {
-  SetAtlasRect(kScrollUpArrow, "Sheet2.png", 3, FindActor("ScrollUpArrow"));
-  SetAtlasRect(kScrollDownArrow, "Sheet2.png", 3, FindActor("ScrollDownArrow"));
-}
-
 void CSearchPanel::SetHighlight(std::optional<size_t> hit) {
   if (!hit) return;
   m_Highlighted = m_Hits[*hit];
@@ -363,7 +358,7 @@ void CSearchPanel::SetHighlight(std::optional<size_t> hit) {
 // A row step highlights the hit on the bar's new row; a scroll step the hit on
 // the last row.
 void CSearchPanel::ScrollUp() {
-  SetAtlasRect(kScrollUpArrowPressed, "Sheet2.png", 3, FindActor("ScrollUpArrow"));
+  ShowScrollArrowPressed(true);
   RowCursor cursor{m_HighlightRow, m_FirstVisibleHit};
   const CursorStep step = StepCursorUp(cursor, static_cast<int>(kRows));
   if (!TakeStep(step, cursor)) return;
@@ -371,7 +366,7 @@ void CSearchPanel::ScrollUp() {
 }
 
 void CSearchPanel::ScrollDown() {
-  SetAtlasRect(kScrollDownArrowPressed, "Sheet2.png", 3, FindActor("ScrollDownArrow"));
+  ShowScrollArrowPressed(false);
   RowCursor cursor{m_HighlightRow, m_FirstVisibleHit};
   const CursorStep step = StepCursorDown(cursor, static_cast<int>(kRows), static_cast<int>(m_Hits.size()));
   if (!TakeStep(step, cursor)) return;

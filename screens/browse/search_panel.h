@@ -98,7 +98,6 @@ class CSearchPanel : public CScreenBase {
   // Takes a step's new cursor and highlight; false when the thumb stays.
   bool TakeStep(CursorStep step, const RowCursor& cursor);
   void PlaceThumb();
-  void ResetArrows();
   void RefreshScroller();
 
   SearchPanelStyle m_Style;

@@ -119,8 +119,7 @@ void CCheckListDialog::HandleMessage(MessagePtr message) {
     case E_MOUSE_LB_RELEASE:
       m_ScrollUpHeld = m_ScrollDownHeld = 0;
       if (!Scrolls()) break;
-      SetAtlasRect(kScrollUpArrow, "Sheet2.png", 3, FindActor("ScrollUpArrow"));
-      SetAtlasRect(kScrollDownArrow, "Sheet2.png", 3, FindActor("ScrollDownArrow"));
+      ShowScrollArrowsAtRest();
       break;
     case E_MOUSE_WHEEL_FORWARD:
       ScrollUp();
@@ -143,14 +142,14 @@ void CCheckListDialog::HandleMessage(MessagePtr message) {
 // Up reveals earlier items while the first stands above the band.
 void CCheckListDialog::ScrollUp() {
   if (!Scrolls()) return;
-  SetAtlasRect(kScrollUpArrowPressed, "Sheet2.png", 3, FindActor("ScrollUpArrow"));
+  ShowScrollArrowPressed(true);
   if (YOf(m_Items.front().actors.front()) > m_Scrolling.band.upper) Step(-1.0f);
 }
 
 // Down reveals later items while the last row stands below its stop.
 void CCheckListDialog::ScrollDown() {
   if (!Scrolls()) return;
-  SetAtlasRect(kScrollDownArrowPressed, "Sheet2.png", 3, FindActor("ScrollDownArrow"));
+  ShowScrollArrowPressed(false);
   if (YOf(FindActor(m_Rows.back().actor)) < m_Scrolling.last_row_stop) Step(1.0f);
 }
 
