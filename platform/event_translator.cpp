@@ -1,5 +1,7 @@
 #include "platform/event_translator.h"
 
+#include <SDL_syswm.h>
+
 #include <cstdlib>
 
 namespace platform {
@@ -31,13 +33,26 @@ int VirtualKeyFromSdl(SDL_Keycode key) {
   return 0;
 }
 
+void EventTranslator::NoteWindowSystemEvent(const SDL_SysWMmsg* message) {
+  if (message == nullptr || message->subsystem != SDL_SYSWM_X11) return;
+  const XEvent& event = message->msg.x11.event;
+  // The server's clock is 32 bits of milliseconds; differences wrap with it.
+  if (event.type == ButtonPress && event.xbutton.button == Button1) {
+    m_ServerPressTime = static_cast<uint32_t>(event.xbutton.time);
+  }
+}
+
+// A double click is judged on the server's times where they are known, so
+// that a frame slower than the double-click time cannot split one.
 WindowMessage EventTranslator::LeftPress(const SDL_MouseButtonEvent& button) {
-  const bool is_double = m_HasLastPress && button.timestamp - m_LastPressTime <= kDoubleClickMilliseconds &&
+  const uint32_t time = m_ServerPressTime.value_or(button.timestamp);
+  m_ServerPressTime.reset();
+  const bool is_double = m_HasLastPress && time - m_LastPressTime <= kDoubleClickMilliseconds &&
                          std::abs(button.x - m_LastPressX) <= kDoubleClickRadius &&
                          std::abs(button.y - m_LastPressY) <= kDoubleClickRadius;
   // A double click ends the pair: the next press starts a new one.
   m_HasLastPress = !is_double;
-  m_LastPressTime = button.timestamp;
+  m_LastPressTime = time;
   m_LastPressX = button.x;
   m_LastPressY = button.y;
   return {is_double ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, 0, PackPoint(button.x, button.y)};
@@ -77,6 +92,9 @@ std::optional<WindowMessage> EventTranslator::Translate(const SDL_Event& event) 
     }
     case SDL_QUIT:
       return WindowMessage{WM_QUIT, 0, 0};
+    case SDL_SYSWMEVENT:
+      NoteWindowSystemEvent(event.syswm.msg);
+      return std::nullopt;
     default:
       return std::nullopt;
   }

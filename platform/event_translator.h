@@ -6,6 +6,8 @@
 
 #include "platform/window_message.h"
 
+struct SDL_SysWMmsg;
+
 namespace platform {
 
 // Turns SDL events into the window messages the engine takes: virtual-key
@@ -21,6 +23,12 @@ class EventTranslator {
 
  private:
   WindowMessage LeftPress(const SDL_MouseButtonEvent& button);
+  // SDL stamps its events when it reads them, which after a slow frame is
+  // long after the press; the X server's own time of a left press comes in
+  // the window-system event queued just before SDL's button event.
+  void NoteWindowSystemEvent(const SDL_SysWMmsg* message);
+
+  std::optional<uint32_t> m_ServerPressTime;
 
   bool m_HasLastPress = false;
   uint32_t m_LastPressTime = 0;

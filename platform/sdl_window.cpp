@@ -33,6 +33,8 @@ class SdlWindow : public IWindow {
     m_Context = SDL_GL_CreateContext(m_Window);
     if (m_Context == nullptr) FailStartup("could not create the OpenGL context");
     if (SDL_GL_MakeCurrent(m_Window, m_Context) != 0) FailStartup("could not make the OpenGL context current");
+    // The X server's times of button presses, for double clicks.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     Raise();
   }
 
@@ -45,8 +47,12 @@ class SdlWindow : public IWindow {
 
   bool PeekMessage(WindowMessage& message) override {
     SDL_Event event;
-    if (SDL_PollEvent(&event) == 0) return false;
-    message = m_Translator.Translate(event).value_or(WindowMessage{});
+    // Window-system events only carry times for the translator; they take no
+    // pass of the loop of their own.
+    do {
+      if (SDL_PollEvent(&event) == 0) return false;
+      message = m_Translator.Translate(event).value_or(WindowMessage{});
+    } while (event.type == SDL_SYSWMEVENT);
     return true;
   }
 

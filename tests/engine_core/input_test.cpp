@@ -7,6 +7,9 @@
 #include "engine/message_ids.h"
 #include "platform/event_translator.h"
 
+// Last: Xlib's macros (None, Bool) clash with gtest's names.
+#include <SDL_syswm.h>
+
 using namespace platform;
 
 namespace {
@@ -28,6 +31,21 @@ SDL_Event ButtonEvent(Uint32 type, Uint8 button, int x, int y, Uint32 time) {
   event.button.timestamp = time;
   return event;
 }
+
+// The X server's record of a left press, as SDL passes it on just before its
+// own button event.
+struct ServerPress {
+  explicit ServerPress(Time time) {
+    message.subsystem = SDL_SYSWM_X11;
+    message.msg.x11.event.type = ButtonPress;
+    message.msg.x11.event.xbutton.button = Button1;
+    message.msg.x11.event.xbutton.time = time;
+    event.type = SDL_SYSWMEVENT;
+    event.syswm.msg = &message;
+  }
+  SDL_SysWMmsg message{};
+  SDL_Event event{};
+};
 
 SDL_Event WheelEvent(int x, int y) {
   SDL_Event event{};
@@ -111,6 +129,31 @@ TEST(EventTranslation, SecondPressNearbyAndSoonIsADoubleClick) {
   for (Uint32 t : {0u, 100u}) translator.Translate(ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 9, 9, t));
   EXPECT_EQ(translator.Translate(ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 9, 9, 200))->message,
             WM_LBUTTONDOWN);
+}
+
+TEST(EventTranslation, TheServersPressTimesDecideADoubleClickOverTheTimesOfReading) {
+  const struct {
+    const char* name;
+    Uint32 read_gap;
+    Time first_press, second_press;
+    uint32_t second;
+  } cases[] = {
+      {"pressed soon, read after a slow frame", 700, 5000, 5080, WM_LBUTTONDBLCLK},
+      {"pressed late, read together", 10, 5000, 5600, WM_LBUTTONDOWN},
+      {"across the server clock's wrap", 700, 0xFFFFFFE0u, 0x30, WM_LBUTTONDBLCLK},
+  };
+  for (const auto& c : cases) {
+    EventTranslator translator;
+    const ServerPress presses[] = {ServerPress(c.first_press), ServerPress(c.second_press)};
+    const Uint32 reads[] = {1000, 1000 + c.read_gap};
+    std::vector<uint32_t> messages;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_FALSE(translator.Translate(presses[i].event).has_value()) << c.name;
+      messages.push_back(
+          translator.Translate(ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 50, reads[i]))->message);
+    }
+    EXPECT_EQ(messages, (std::vector<uint32_t>{WM_LBUTTONDOWN, c.second})) << c.name;
+  }
 }
 
 // Records every input message as "id" or "id:param".

@@ -393,15 +393,9 @@ TEST_F(PlayScreen, TheWheelAndTheZoomKeysZoomWithinLimitsAndADoubleClickResetsTh
   Drag({press, {press.x + 20, press.y}});
   ASSERT_TRUE(WaitUntil(kPatienceSeconds, [&] { return Steps().size() > steps; }));
   StillScene("moved");
-  // Two presses count as a double click within half a second as the program
-  // takes them in; a slow frame on a loaded machine can part them, and the
-  // user then tries again.
-  bool reset = false;
-  for (int attempt = 0; attempt < 3 && !reset; ++attempt) {
-    DoubleClick(beside(centre_planet()));
-    reset = WaitUntil(30, [&] { return DifferingPixels(widest, TakeShot("now"), kScene) == 0; });
-  }
-  EXPECT_TRUE(reset) << "the start view again";
+  DoubleClick(beside(centre_planet()));
+  EXPECT_TRUE(WaitUntil(30, [&] { return DifferingPixels(widest, TakeShot("now"), kScene) == 0; }))
+      << "the start view again";
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 
