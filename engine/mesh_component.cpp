@@ -68,6 +68,8 @@ void CMeshComponent::SetRectangleUV(const std::string& name, Point2 uv0, Point2 
   for (int i = 0; i < 4; ++i) vertices[i].u = uvs[i].x, vertices[i].v = uvs[i].y;
 }
 
+void CMeshComponent::SetWholePictureUV(const std::string& name) { SetRectangleUV(name, {0, 1}, {0, 0}, {1, 0}, {1, 1}); }
+
 // Lines always have two vertices; anything shorter is a broken mesh.
 static void RequireLine(const CSubMesh& sub_mesh) {
   if (sub_mesh.m_Vertices.size() < 2) platform::FatalCheck("Not a line");

@@ -44,6 +44,9 @@ class CMeshComponent : public IActorComponent {
   void HideSubMesh(const std::string& name);
   void SetSubMeshColour(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha, const std::string& name);
   void SetRectangleUV(const std::string& name, Point2 uv0, Point2 uv1, Point2 uv2, Point2 uv3);
+  // The whole texture, upright, on a quad: for pictures put on a sprite that
+  // was cut from an atlas rectangle.
+  void SetWholePictureUV(const std::string& name);
   void SetLinePoints(const std::string& name, Point2 p0, Point2 p1);
   std::array<Point3, 2> GetLinePoints(const std::string& name) const;
   void SetScale(float x, float y, float z, const std::string& name);

@@ -114,7 +114,7 @@ void CWatchPageState::ShowBanner() {
     banner->DisableAllComponents();
     return;
   }
-  banner->GetMesh()->SetRectangleUV("Default", {0, 1}, {0, 0}, {1, 0}, {1, 1});
+  banner->GetMesh()->SetWholePictureUV("Default");
   // One selection component per visit, however often the banner is fetched.
   if (!banner->HasComponent(COMPONENT_SELECTION)) HookUpButton(App(), banner, SPRITE_BOX);
   ShowTexture("WatchBanner", texture);

@@ -99,7 +99,7 @@ void CWatchPageState::CreateActors() {
                               kStripPicture, 2, SPRITE_HIDDEN};
     const ActorPtr chart_actor = CreateSpriteFromRow(app, chart, extent);
     Adopt(chart_actor);
-    chart_actor->GetMesh()->SetRectangleUV("Default", {0, 1}, {0, 0}, {1, 0}, {1, 1});
+    chart_actor->GetMesh()->SetWholePictureUV("Default");
   }
   CreateOwnSprites(kPageBoxes);
   for (size_t j = 0; j < kWatchPageRows; ++j) {

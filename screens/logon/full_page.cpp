@@ -70,5 +70,5 @@ void CFullPageScreen::DrawPage() const {
 }
 
 void StretchWholeTexture(const ActorPtr& actor) {
-  actor->GetMesh()->SetRectangleUV(std::string(Constants::SUBMESH_DEFAULT), {0, 1}, {0, 0}, {1, 0}, {1, 1});
+  actor->GetMesh()->SetWholePictureUV(std::string(Constants::SUBMESH_DEFAULT));
 }

@@ -117,7 +117,7 @@ void CHelpState::CreateCopyrightPages() {
   for (size_t page = 0; page < std::size(kPageNames); ++page) {
     const ActorPtr actor = CreateSpriteActor(kPageNames[page], 0, kPagesTopY - kPageSize * static_cast<float>(page),
                                              kPageSize, kPageSize, "", {0, 0, 0, 0}, 2);
-    actor->GetMesh()->SetRectangleUV(kQuad, {0, 1}, {0, 0}, {1, 0}, {1, 1});
+    actor->GetMesh()->SetWholePictureUV(kQuad);
     actor->GetComponentAs<CGeometryComponent>(COMPONENT_GEOMETRY)->SetTexture(kQuad, App().m_CopyrightTextures[page]);
     Adopt(actor);
   }

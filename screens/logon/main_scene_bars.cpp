@@ -73,7 +73,7 @@ void BuildBottomBar(CSarvane& app) {
 void BuildCommentaryLogo(CSarvane& app) {
   const ActorPtr logo = CreateSpriteFromRow(app, kCommentLogo, MeasureWindowExtent());
   // A logo texture fills the whole quad.
-  logo->GetMesh()->SetRectangleUV("Default", {0, 1}, {0, 0}, {1, 0}, {1, 1});
+  logo->GetMesh()->SetWholePictureUV("Default");
   CommentaryBanner& banner = *app.m_CommentaryBanner;
   banner.FetchCompanyInfo();
   banner.Update();

@@ -9,6 +9,7 @@
 #include "engine/draw_text.h"
 #include "engine/font_table.h"
 #include "engine/math/math_utils.h"
+#include "engine/render_queue.h"
 #include "engine/scene_manager.h"
 #include "tests/engine_drawing/drawing_support.h"
 #include "tests/engine_drawing/gl_support.h"
@@ -47,9 +48,17 @@ TEST_F(FeedDrawing, TheSmallAdShowsOnItsSpriteAndAWorkersUpdateReplacesItsTextur
   ASSERT_TRUE(ad_box.HasAd(1));
   EXPECT_TRUE(item->IsComponentEnabled(COMPONENT_GEOMETRY));
   EXPECT_EQ(SubMeshTexture(item), ad_box.m_SmallAds[1]->m_Texture);
-  const auto& corners = item->GetMesh()->GetSubMesh("Default")->m_Vertices;
-  const std::array<std::array<float, 2>, 4> expected{{{1, 1}, {0, 1}, {0, 0}, {1, 0}}};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ((std::array<float, 2>{corners[i].u, corners[i].v}), expected[i]) << i;
+  // The served ad darkens from top to bottom: drawn upright, the top is
+  // brighter than the bottom, and the left and right edges alike.
+  ClearFrame();
+  CRenderQueue::GetInstance().Render2D();
+  const Frame frame;
+  const auto brightness = [&frame](float x, float y) {
+    const Rgb pixel = frame.AtWorld(x, y);
+    return pixel.r + pixel.g + pixel.b;
+  };
+  EXPECT_GT(brightness(8.7f, -0.2f), brightness(8.7f, -2.7f) + 60) << "top over bottom";
+  EXPECT_NEAR(brightness(8.7f, -0.2f), brightness(12.9f, -0.2f), 12) << "left and right alike";
 
   // A worker's update: new small textures at once, the old ones deleted; the
   // full pictures wait as bytes until they are shown.

@@ -54,7 +54,7 @@ void AdBoxInfo::Show(int language) {
   }
   const std::string sub_mesh(Constants::SUBMESH_DEFAULT);
   actor->GetComponentAs<CGeometryComponent>(COMPONENT_GEOMETRY)->SetTexture(sub_mesh, texture);
-  actor->GetMesh()->SetRectangleUV(sub_mesh, {1, 1}, {0, 1}, {0, 0}, {1, 0});
+  actor->GetMesh()->SetWholePictureUV(sub_mesh);
   actor->EnableAllComponents();
 }
 
