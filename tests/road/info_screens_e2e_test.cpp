@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -29,6 +30,7 @@ constexpr int kArrowX = 896, kUpArrowY = 125, kDownArrowY = 680;
 constexpr int kSimplifiedX = 512, kSimplifiedY = 322, kTraditionalY = 371;
 constexpr int kOkX = 418, kCancelX = 610, kDialogButtonY = 585;
 constexpr int kEmptyX = 240, kEmptyY = 680;
+constexpr int kBottomBarX = 300, kBottomBarY = 735, kBottomBarW = 400, kBottomBarH = 25;
 constexpr char kPressLine[] = "E_MOUSE_LB_CLICK:";
 
 
@@ -63,10 +65,17 @@ class InfoScreens : public ::testing::Test {
     return WaitUntil(30, [&] { return road.Service().CountRequests(path) >= count; });
   }
   // The mean of a strip of the bottom bar, which follows the language.
-  double BottomBar(const std::string& name) {
+  // The bottom bar's mean once it meets `wanted`, or after 20 s the last one:
+  // a loaded machine may take a while over a click.
+  double BottomBarOnce(const std::string& name, const std::function<bool(double)>& wanted) {
     const fs::path shot = road.Folder() / (name + ".png");
-    RoadProgram::Screenshot(shot);
-    return Measure(shot, 300, 735, 400, 25, "mean");
+    double mean = 0;
+    WaitUntil(20, [&] {
+      RoadProgram::Screenshot(shot);
+      mean = Measure(shot, kBottomBarX, kBottomBarY, kBottomBarW, kBottomBarH, "mean");
+      return wanted(mean);
+    });
+    return mean;
   }
   // The mean of an area once two screenshots in a row agree: a loaded machine
   // may still be drawing the screen that a click or key opened.
@@ -157,24 +166,25 @@ TEST_F(InfoScreens, HelpPagesScrollAndGoRound) {
       << "four Tabs come back to the controls page";
 
   RoadProgram::Click(kTermsTabX, kTermsTabY);
-  Pause(0.3);
+  ASSERT_TRUE(WaitUntil(30, [&] { return std::abs(SteadyMean("top", 0, 120, 1024, 600) - page0) > 0.002; }))
+      << "the terms page";
   const fs::path top = road.Folder() / "top.png", scrolled = road.Folder() / "scrolled.png";
-  RoadProgram::Screenshot(top);
+  const auto moved = [&](const fs::path& shot, int x, int width) {
+    return std::abs(Measure(top, x, 120, width, 560, "mean") - Measure(shot, x, 120, width, 560, "mean"));
+  };
   RunCommand("xdotool mousemove 500 400 click --repeat 20 --delay 30 5");
   RoadProgram::Click(kArrowX, kDownArrowY);
-  Pause(0.5);
-  RoadProgram::Screenshot(scrolled);
-  EXPECT_GT(std::abs(Measure(top, 0, 120, 1024, 560, "mean") - Measure(scrolled, 0, 120, 1024, 560, "mean")) +
-                std::abs(Measure(top, 880, 120, 30, 560, "mean") - Measure(scrolled, 880, 120, 30, 560, "mean")),
-            0.0)
-      << "the pages and the scroller moved";
+  EXPECT_TRUE(WaitUntil(30, [&] {
+    RoadProgram::Screenshot(scrolled);
+    return moved(scrolled, 0, 1024) + moved(scrolled, 880, 30) > 0.0;
+  })) << "the pages and the scroller moved";
   RunCommand("xdotool mousemove 500 400 click --repeat 40 --delay 30 4");
   RoadProgram::Click(kArrowX, kUpArrowY);
-  Pause(0.5);
   const fs::path back = road.Folder() / "back.png";
-  RoadProgram::Screenshot(back);
-  EXPECT_NEAR(Measure(top, 880, 120, 30, 560, "mean"), Measure(back, 880, 120, 30, 560, "mean"), 0.002)
-      << "the scroller stops at the top";
+  EXPECT_TRUE(WaitUntil(30, [&] {
+    RoadProgram::Screenshot(back);
+    return moved(back, 880, 30) <= 0.002;
+  })) << "the scroller stops at the top";
   DoubleClick(kDoneX, kDoneY);
   Pause(0.5);
   EXPECT_TRUE(PlayOnTop());
@@ -183,15 +193,15 @@ TEST_F(InfoScreens, HelpPagesScrollAndGoRound) {
 
 TEST_F(InfoScreens, TheLanguageChangesAtOnceAndIsKept) {
   StartPlaying();
-  const double english = BottomBar("english");
+  const double english = SteadyMean("english", kBottomBarX, kBottomBarY, kBottomBarW, kBottomBarH);
+  const auto is_english = [english](double mean) { return mean == english; };
+  const auto is_not_english = [english](double mean) { return mean != english; };
   RoadProgram::Click(kControlsX, kControlsY);
   Pause(0.5);
   RoadProgram::Click(kSimplifiedX, kSimplifiedY);
-  Pause(0.5);
-  EXPECT_NE(BottomBar("simplified"), english) << "the bottom bar follows at once";
+  EXPECT_NE(BottomBarOnce("simplified", is_not_english), english) << "the bottom bar follows at once";
   RoadProgram::Click(kCancelX, kDialogButtonY);
-  Pause(0.5);
-  EXPECT_DOUBLE_EQ(BottomBar("cancelled"), english);
+  EXPECT_DOUBLE_EQ(BottomBarOnce("cancelled", is_english), english);
   EXPECT_TRUE(PlayOnTop());
 
   RoadProgram::Click(kControlsX, kControlsY);
@@ -199,8 +209,7 @@ TEST_F(InfoScreens, TheLanguageChangesAtOnceAndIsKept) {
   RoadProgram::Click(kSimplifiedX, kTraditionalY);
   Pause(0.3);
   DoubleClick(kOkX, kDialogButtonY);
-  Pause(0.5);
-  const double traditional = BottomBar("traditional");
+  const double traditional = BottomBarOnce("traditional", is_not_english);
   EXPECT_NE(traditional, english);
   EXPECT_TRUE(PlayOnTop());
   ExpectOrderlyEnd();
@@ -210,7 +219,8 @@ TEST_F(InfoScreens, TheLanguageChangesAtOnceAndIsKept) {
   // Started again, the texts are Traditional Chinese.
   road.Service().ClearLog();
   StartPlaying();
-  EXPECT_DOUBLE_EQ(BottomBar("restarted"), traditional);
+  EXPECT_DOUBLE_EQ(BottomBarOnce("restarted", [traditional](double mean) { return mean == traditional; }),
+                   traditional);
   ExpectOrderlyEnd();
 }
 
