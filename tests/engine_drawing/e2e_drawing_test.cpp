@@ -63,7 +63,8 @@ class DrawingProgram : public ::testing::Test {
 TEST_F(DrawingProgram, ClickOnAnOverlayButtonPushesAScreen) {
   Press(282, 230);
   Release();
-  ASSERT_TRUE(WaitUntil(kPatienceSeconds, [&] { return HasLine("screen Pushed"); })) << app->Stdout();
+  ASSERT_TRUE(WaitUntil(kPatienceSeconds, [&] { return HasLine("screen Pushed") && !Events({"release"}).empty(); }))
+      << app->Stdout();
   EXPECT_EQ(Events({"click", "selected", "release"}),
             (std::vector<std::string>{"click 282 230", "selected PushButton", "release 282 230"}))
       << "the application sees the raw click before the selection";
