@@ -54,23 +54,24 @@ class InfoScreens : public ::testing::Test {
   void StartPlaying() {
     ASSERT_TRUE(road.StartAndWaitForPlay()) << road.Process().Stderr();
   }
-  // Whether the play screen is on top: only it reports a press in the scene.
+  // Whether the play screen is back on top and reports a press in the scene.
   bool PlayOnTop() {
+    if (!road.WaitForScreen(E_PLAY_STATE)) return false;
     const size_t before = Count(road.Process().Stdout(), kPressLine);
     RoadProgram::Click(kEmptyX, kEmptyY);
-    return WaitUntil(10, [&] { return Count(road.Process().Stdout(), kPressLine) > before; });
+    return WaitUntil(30, [&] { return Count(road.Process().Stdout(), kPressLine) > before; });
   }
   // Waits (under load the picture comes later) until the requests reach the count.
   bool PictureRequests(const char* path, int count) {
     return WaitUntil(30, [&] { return road.Service().CountRequests(path) >= count; });
   }
-  // The mean of a strip of the bottom bar, which follows the language.
-  // The bottom bar's mean once it meets `wanted`, or after 20 s the last one:
-  // a loaded machine may take a while over a click.
+  // The mean of a strip of the bottom bar, which follows the language, once
+  // it meets `wanted`, or after 30 s the last one: a loaded machine may take a
+  // while over a click.
   double BottomBarOnce(const std::string& name, const std::function<bool(double)>& wanted) {
     const fs::path shot = road.Folder() / (name + ".png");
     double mean = 0;
-    WaitUntil(20, [&] {
+    WaitUntil(30, [&] {
       RoadProgram::Screenshot(shot);
       mean = Measure(shot, kBottomBarX, kBottomBarY, kBottomBarW, kBottomBarH, "mean");
       return wanted(mean);
@@ -102,20 +103,19 @@ TEST_F(InfoScreens, InformationFetchesEachPictureOnceAndRetriesAFailedOne) {
   StartPlaying();
   RoadProgram::Click(kInfoX, kInfoY);
   EXPECT_TRUE(PictureRequests(kInfoPictures, 1));
-  Pause(1);
+  ASSERT_TRUE(road.WaitForFrames());
   EXPECT_EQ(road.Service().CountRequests(kInfoPictures), 1);
   Key("Tab Tab Tab Tab Tab Tab");  // round the groups and back: every picture once
-  Pause(2);
+  ASSERT_TRUE(road.WaitForFrames());
   const int after_tabs = road.Service().CountRequests(kInfoPictures);
   EXPECT_GE(after_tabs, 1);
   DoubleClick(kDoneX, kDoneY);
-  Pause(0.5);
   EXPECT_TRUE(PlayOnTop());
-  RoadProgram::Click(kInfoX, kInfoY);
-  Pause(2);
+  ASSERT_TRUE(road.ClickOpens(kInfoX, kInfoY, E_INFO_STATE));
+  ASSERT_TRUE(road.WaitForFrames());
   EXPECT_EQ(road.Service().CountRequests(kInfoPictures), after_tabs) << "cached pictures make no request";
   RoadProgram::Click(kDoneX, kDoneY);
-  Pause(0.5);
+  EXPECT_TRUE(PlayOnTop());
   ExpectOrderlyEnd();
 }
 
@@ -124,18 +124,18 @@ TEST_F(InfoScreens, AMissingPictureShowsTheConnectionErrorUntilEnter) {
   ASSERT_TRUE(road.Service().SetFault(std::string(kInfoPictures) + "*", "404"));
   RoadProgram::Click(kInfoX, kInfoY);
   EXPECT_TRUE(PictureRequests(kInfoPictures, 1));
-  Pause(1);
-  EXPECT_EQ(road.Service().CountRequests(kInfoPictures), 1);
   const fs::path shot = road.Folder() / "error.png";
-  RoadProgram::Screenshot(shot);
-  EXPECT_GT(Measure(shot, 420, 340, 180, 80, "standard_deviation"), 0.05) << "the message box over the page";
+  EXPECT_TRUE(WaitUntil(30, [&] {
+    RoadProgram::Screenshot(shot);
+    return Measure(shot, 420, 340, 180, 80, "standard_deviation") > 0.05;
+  })) << "the message box over the page";
+  ASSERT_TRUE(road.WaitForFrames());
+  EXPECT_EQ(road.Service().CountRequests(kInfoPictures), 1);
   Key("Return");
-  Pause(0.5);
   road.Service().ClearFaults();
   Key("Tab");  // a failed picture is fetched again
   EXPECT_TRUE(PictureRequests(kInfoPictures, 2));
   RoadProgram::Click(kDoneX, kDoneY);
-  Pause(0.5);
   EXPECT_TRUE(PlayOnTop());
   ExpectOrderlyEnd();
 }
@@ -143,25 +143,25 @@ TEST_F(InfoScreens, AMissingPictureShowsTheConnectionErrorUntilEnter) {
 TEST_F(InfoScreens, TheFullAdIsFetchedOnceOverTwoVisits) {
   StartPlaying();
   RoadProgram::Click(kAdX, kAdY);
-  Pause(2);
+  EXPECT_TRUE(PictureRequests(kFullAds, 1));
+  ASSERT_TRUE(road.WaitForFrames());
   EXPECT_EQ(road.Service().CountRequests(kFullAds), 1);
   DoubleClick(kDoneX, kDoneY);
-  Pause(0.5);
   EXPECT_TRUE(PlayOnTop());
-  RoadProgram::Click(kAdX, kAdY);
-  Pause(2);
+  ASSERT_TRUE(road.ClickOpens(kAdX, kAdY, E_AD_BOX_STATE));
+  ASSERT_TRUE(road.WaitForFrames());
   EXPECT_EQ(road.Service().CountRequests(kFullAds), 1);
   RoadProgram::Click(kDoneX, kDoneY);
-  Pause(0.5);
   EXPECT_TRUE(PlayOnTop());
   ExpectOrderlyEnd();
 }
 
 TEST_F(InfoScreens, HelpPagesScrollAndGoRound) {
   StartPlaying();
-  RoadProgram::Click(kHelpX, kHelpY);
+  ASSERT_TRUE(road.ClickOpens(kHelpX, kHelpY, E_HELP_STATE));
   const double page0 = SteadyMean("page0", 0, 120, 1024, 600);
   Key("Tab Tab Tab Tab");
+  ASSERT_TRUE(road.WaitForFrames());
   EXPECT_TRUE(WaitUntil(30, [&] { return std::abs(SteadyMean("again", 0, 120, 1024, 600) - page0) <= 0.002; }))
       << "four Tabs come back to the controls page";
 
@@ -186,7 +186,6 @@ TEST_F(InfoScreens, HelpPagesScrollAndGoRound) {
     return moved(back, 880, 30) <= 0.002;
   })) << "the scroller stops at the top";
   DoubleClick(kDoneX, kDoneY);
-  Pause(0.5);
   EXPECT_TRUE(PlayOnTop());
   ExpectOrderlyEnd();
 }
@@ -196,16 +195,14 @@ TEST_F(InfoScreens, TheLanguageChangesAtOnceAndIsKept) {
   const double english = SteadyMean("english", kBottomBarX, kBottomBarY, kBottomBarW, kBottomBarH);
   const auto is_english = [english](double mean) { return mean == english; };
   const auto is_not_english = [english](double mean) { return mean != english; };
-  RoadProgram::Click(kControlsX, kControlsY);
-  Pause(0.5);
+  ASSERT_TRUE(road.ClickOpens(kControlsX, kControlsY, E_CONTROLS_VIEW_STATE));
   RoadProgram::Click(kSimplifiedX, kSimplifiedY);
   EXPECT_NE(BottomBarOnce("simplified", is_not_english), english) << "the bottom bar follows at once";
   RoadProgram::Click(kCancelX, kDialogButtonY);
   EXPECT_DOUBLE_EQ(BottomBarOnce("cancelled", is_english), english);
   EXPECT_TRUE(PlayOnTop());
 
-  RoadProgram::Click(kControlsX, kControlsY);
-  Pause(0.5);
+  ASSERT_TRUE(road.ClickOpens(kControlsX, kControlsY, E_CONTROLS_VIEW_STATE));
   RoadProgram::Click(kSimplifiedX, kTraditionalY);
   Pause(0.3);
   DoubleClick(kOkX, kDialogButtonY);

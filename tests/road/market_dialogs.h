@@ -70,9 +70,7 @@ inline void Press(int x, int y) {
 // OK or Cancel, then the scene again.
 inline bool CloseDialog(RoadProgram& road, int button_x) {
   RoadProgram::Click(button_x, kDialogButtonY);
-  const bool closed = WaitUntil(60, [&] { return !DialogShown(road); });
-  Pause(0.5);
-  return closed;
+  return WaitUntil(60, [&] { return !DialogShown(road); }) && road.WaitForScreen(E_PLAY_STATE);
 }
 // Ticks hkgrowth in the market-data dialog: its tab joins the first data
 // set's, which stays shown.

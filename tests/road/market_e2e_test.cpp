@@ -69,10 +69,9 @@ TEST_F(MarketScreens, UntickingACategoryHidesItsPlanetsAndCancelChangesNothing) 
   ASSERT_TRUE(OpenDialog(road, kCategoriesX));
   Press(kRowX, CategoryRowY(1));
   ASSERT_TRUE(CloseDialog(road, kOkX));
-  const double filtered = SceneColour("filtered");
   // Planets overlap more or less as they circle; the centre stays alone.
   EXPECT_GT(cancelled, before * 0.5) << "Cancel keeps every planet";
-  EXPECT_LT(filtered, before * 0.3) << "only the centre stays";
+  EXPECT_TRUE(WaitUntil(30, [&] { return SceneColour("filtered") < before * 0.3; })) << "only the centre stays";
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 
@@ -81,9 +80,13 @@ TEST_F(MarketScreens, TickingASecondDataSetAddsItsTabWithoutARequest) {
   const fs::path start = Shot("start");
   const int requests = DataSetRequests();
   ASSERT_TRUE(ImportSecondDataSet(road)) << "the import keeps the data set shown";
-  const fs::path imported = Shot("imported");
-  EXPECT_GT(std::fabs(Tab(imported, 1) - Tab(start, 1)), 0.02) << "a second tab";
+  fs::path imported;
+  EXPECT_TRUE(WaitUntil(30, [&] {
+    imported = Shot("imported");
+    return std::fabs(Tab(imported, 1) - Tab(start, 1)) > 0.02;
+  })) << "a second tab";
   EXPECT_NEAR(Tab(imported, 0), Tab(start, 0), 0.02) << "the first tab stays highlighted";
+  ASSERT_TRUE(road.WaitForFrames());
   EXPECT_EQ(DataSetRequests(), requests);
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
@@ -99,7 +102,7 @@ TEST_F(MarketScreens, UntickingTheCurrentDataSetSwitchesToTheFirstTickedInTableO
   ASSERT_TRUE(WaitUntil(120, [&] { return road.Service().CountRequests("data/hkgrowth.json") > 0; }))
       << road.Service().Log();
   ASSERT_TRUE(WaitUntil(60, [&] { return !DialogShown(road); }));
-  Pause(2);
+  ASSERT_TRUE(road.WaitForScreen(E_PLAY_STATE));
   EXPECT_EQ(road.Service().CountRequests("data/hkgrowth.json"), 1);
   EXPECT_EQ(road.Service().CountRequests("data/shenzhena.json"), 0);
   const fs::path switched = Shot("switched");

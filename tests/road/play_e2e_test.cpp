@@ -142,7 +142,6 @@ std::vector<Point> PointsOnPlanets(const fs::path& shot, size_t count, int spaci
 void PressKey(const std::string& key) { RunCommand("xdotool keydown " + key + " sleep 0.05 keyup " + key); }
 void KeyDown(const std::string& key) { RunCommand("xdotool keydown " + key); }
 void KeyUp(const std::string& key) { RunCommand("xdotool keyup " + key); }
-void HoldKey(const char* key) { RunCommand(std::string("xdotool keydown ") + key + " sleep 0.3 keyup " + key); }
 void Click(Point at) { RoadProgram::Click(at.x, at.y); }
 
 void Wheel(int button, int times) {
@@ -216,11 +215,6 @@ class PlayScreen : public ::testing::Test {
     ASSERT_TRUE(road.StartAndWaitForPlay()) << road.Process().Stderr();
   }
   size_t Lines(const std::string& line) { return Count(road.Process().Stdout(), line); }
-  // Waits a few frames after an action for its lines.
-  size_t LinesAfter(const std::string& line) {
-    Pause(0.3);
-    return Lines(line);
-  }
   fs::path Shot(const std::string& name) const { return road.Folder() / (name + ".png"); }
   // A screenshot of the window now, under the name.
   fs::path TakeShot(const std::string& name) const {
@@ -240,12 +234,14 @@ class PlayScreen : public ::testing::Test {
       return same ? differing >= 0 && differing <= kCreepPixels : differing > kCreepPixels;
     });
   }
-  // The scene once it stands still: two screenshots a second apart agree.
-  fs::path StillScene(const std::string& name) const {
+  // The scene once it stands still: two screenshots a second and some frames
+  // apart agree.
+  fs::path StillScene(const std::string& name) {
     const fs::path still = TakeShot(name);
     const auto deadline = Clock::now() + std::chrono::duration<double>(kPatienceSeconds);
     for (;;) {
       Pause(1);
+      road.WaitForFrames();
       const fs::path now = TakeShot("now");
       if (DifferingPixels(still, now, kScene) == 0 || Clock::now() > deadline) break;
       fs::copy_file(now, still, fs::copy_options::overwrite_existing);
@@ -254,13 +250,13 @@ class PlayScreen : public ::testing::Test {
   }
   // Drags the speed slider's knob from where it stands to the left end of its
   // track, where the orbits stop, and returns the scene standing still.
-  fs::path StopOrbits(int knob_x = kSpeedSlider.start_x) const {
+  fs::path StopOrbits(int knob_x = kSpeedSlider.start_x) {
     DragKnob(kSpeedSlider, knob_x, kSpeedSlider.low_x);
     return StillScene("still");
   }
   // The load puts every planet at the same angle: the orbits run fast until
   // `count` planets stand far apart, then stop.
-  fs::path SpreadPlanets(size_t count) const {
+  fs::path SpreadPlanets(size_t count) {
     DragKnob(kSpeedSlider, kSpeedSlider.start_x, kSpeedSlider.high_x);
     EXPECT_TRUE(WaitUntil(kPatienceSeconds, [&] {
       return PointsOnPlanets(TakeShot("now"), count, kPlanetSpacing).size() == count;
@@ -356,16 +352,19 @@ TEST_F(PlayScreen, TheWheelAndTheZoomKeysZoomWithinLimitsAndADoubleClickResetsTh
   ASSERT_TRUE(WaitForLook(widest, false)) << "the wheel zooms in";
   const fs::path closer = StillScene("closer");
 
+  // The view ends as it was: only frames after the wheel show that it was taken.
   Wheel(kWheelBack, 10);
   Wheel(kWheelForward, 3);
+  ASSERT_TRUE(road.WaitForFrames());
   EXPECT_TRUE(WaitForLook(closer, true)) << "the wheel zooms out no further than the widest view";
   Wheel(kWheelForward, 30);
   Wheel(kWheelBack, 10);
+  ASSERT_TRUE(road.WaitForFrames());
   EXPECT_TRUE(WaitForLook(closer, true)) << "the wheel zooms in no further than its limit";
 
   KeyDown("minus");
   EXPECT_TRUE(WaitForLook(widest, true)) << "'-' zooms out";
-  Pause(0.5);  // more frames with the key down, against the limit
+  road.WaitForFrames();  // more frames with the key down, against the limit
   KeyUp("minus");
   Wheel(kWheelForward, 3);
   EXPECT_TRUE(WaitForLook(closer, true)) << "'-' stops at the widest view";
@@ -459,23 +458,31 @@ TEST_F(PlayScreen, TheWatchListTakesThreeStocksAndAFourthShowsTheFullListMessage
 TEST_F(PlayScreen, AWatchedStockIsPickedAndAPlainClickDeselectsItLater) {
   std::ofstream(road.Folder() / "Config.txt", std::ios::binary) << ConfigWithWatchList({u"00005"});
   StartPlaying();
+  // A deselect is due a quarter of a second after the release, which is
+  // taken right after its press: the frames after half a second would show it.
+  const auto past_deselect_time = [&](size_t presses) {
+    if (!WaitUntil(30, [&] { return Lines(kPressLine) >= presses; })) return false;
+    Pause(0.5);
+    return road.WaitForFrames();
+  };
   RoadProgram::Click(kEmptyX, kEmptyY);
-  Pause(0.6);
+  ASSERT_TRUE(past_deselect_time(1));
   EXPECT_EQ(Lines(kDeselectLine), 0u) << "nothing selected, nothing to deselect";
 
   RoadProgram::Click(kWatchRowX, kWatchRow0Y);
   Pause(0.3);
   RoadProgram::Click(kEmptyX, kEmptyY);
   const auto released = Clock::now();
-  ASSERT_TRUE(WaitUntil(5, [&] { return Lines(kDeselectLine) == 1; })) << road.Process().Stdout();
+  ASSERT_TRUE(WaitUntil(30, [&] { return Lines(kDeselectLine) == 1; })) << road.Process().Stdout();
   EXPECT_GE(Clock::now() - released, std::chrono::milliseconds(200));
 
   // A double click cancels its first click's deselect.
   RoadProgram::Click(kWatchRowX, kWatchRow0Y);
   Pause(0.3);
+  const size_t presses = Lines(kPressLine);
   RunCommand("xdotool mousemove " + std::to_string(kEmptyX) + " " + std::to_string(kEmptyY) +
              " click --repeat 2 --delay 80 1");
-  Pause(0.8);
+  ASSERT_TRUE(past_deselect_time(presses + 1));  // the second press comes as the double click
   EXPECT_EQ(Lines(kDeselectLine), 1u);
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
@@ -488,8 +495,10 @@ TEST_F(PlayScreen, TheMessageBoxHoldsBackTheWheelKeysAndButtonsUntilEnterClosesI
   ASSERT_TRUE(WaitForLook(before, false, kMessageBox)) << "the box over the scene";
 
   const size_t moves = Lines(kMoveLeftLine);
-  HoldKey("Left");
-  EXPECT_EQ(LinesAfter(kMoveLeftLine), moves) << "held keys wait for the box";
+  KeyDown("Left");
+  ASSERT_TRUE(road.WaitForFrames()) << "frames with the key held";
+  KeyUp("Left");
+  EXPECT_EQ(Lines(kMoveLeftLine), moves) << "held keys wait for the box";
   Wheel(kWheelForward, 3);
   RoadProgram::Click(kInfoX, kInfoY);
   Click(kUpdate);
@@ -499,6 +508,8 @@ TEST_F(PlayScreen, TheMessageBoxHoldsBackTheWheelKeysAndButtonsUntilEnterClosesI
   // or opened a screen, the scene would not be as before once the box closes.
   PressKey("Return");
   EXPECT_TRUE(WaitForLook(before, true)) << "the scene as before the box";
+  ASSERT_TRUE(road.WaitForFrames());
+  EXPECT_EQ(road.CurrentScreen(), E_PLAY_STATE) << "no screen opened";
   EXPECT_TRUE(HoldKeyUntil("Left", [&] { return Lines(kMoveLeftLine) > moves; }));
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
   const std::string written = ReadBytes(road.Folder() / "Config.txt");
@@ -515,8 +526,8 @@ TEST_F(PlayScreen, FeedsRefreshOnTheirPeriodsOnlyWhileThePlayScreenShows) {
   ASSERT_TRUE(WaitUntil(45, [&] { return road.Service().CountRequests(kAdBox) > ad_box; }));
   EXPECT_GT(road.Service().CountRequests(kCommentary), commentary) << road.Service().Log();
 
-  RoadProgram::Click(kInfoX, kInfoY);  // the information screen covers the play screen
-  Pause(1);
+  // The information screen covers the play screen.
+  ASSERT_TRUE(road.ClickOpens(kInfoX, kInfoY, E_INFO_STATE));
   const int covered_commentary = road.Service().CountRequests(kCommentary);
   const int covered_ad_box = road.Service().CountRequests(kAdBox);
   Pause(38);

@@ -2,10 +2,8 @@
 // first data set and the main scene, and the network-error page's way back.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -53,7 +51,7 @@ class Road : public ::testing::Test {
   // Waits for the network-error page (after the request that failed) and checks it.
   void ExpectNetworkErrorAfter(const std::string& failed_path) {
     ASSERT_TRUE(road.WaitForRequest(failed_path)) << road.Process().Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(road.WaitForScreen(E_NETWORK_ERROR_STATE)) << road.Process().Stderr();
     road.Screenshot(Shot("network-error"));
     ExpectNetworkErrorPage(Shot("network-error"));
     EXPECT_FALSE(road.Process().Exited()) << road.Process().Stderr();
@@ -66,7 +64,7 @@ TEST_F(Road, HappyPathRequestsInOrderAndShowsTheMainScene) {
   road.Start();
   ASSERT_TRUE(road.WaitForWindow());
   ASSERT_TRUE(road.WaitForRequest(kCommentary)) << road.Process().Stderr();
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  ASSERT_TRUE(road.WaitForScreen(E_PLAY_STATE));
   road.Screenshot(Shot("main-scene"));
   ExpectMainScene(Shot("main-scene"));
 
@@ -137,7 +135,7 @@ TEST_F(Road, RejectedDocumentsShowTheErrorPageAndRetryLoads) {
     ASSERT_TRUE(run.Service().SetFault(rejection.path, rejection.mode, extra));
     run.Start();
     ASSERT_TRUE(run.WaitForRequest(rejection.path)) << run.Process().Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(run.WaitForScreen(E_NETWORK_ERROR_STATE)) << run.Process().Stderr();
     EXPECT_EQ(run.Service().CountRequests(kCommentary), 0);
     RoadProgram::Click(kRetryX, kButtonY);
     ASSERT_TRUE(run.WaitForRequest(kCommentary)) << run.Process().Stdout() << run.Process().Stderr();
@@ -150,7 +148,7 @@ TEST_F(Road, APlainDataSetLoadsThroughTheFallback) {
   ASSERT_TRUE(road.Service().SetFault(kFirstDataSet, "plain"));
   road.Start();
   ASSERT_TRUE(road.WaitForRequest(kCommentary)) << road.Process().Stderr();
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  ASSERT_TRUE(road.WaitForScreen(E_PLAY_STATE));
   road.Screenshot(Shot("plain"));
   ExpectMainScene(Shot("plain"));
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
@@ -269,7 +267,7 @@ TEST_F(Road, TheWatchListOfConfigShowsAndIsWrittenBack) {
   std::ofstream(road.Folder() / "Config.txt", std::ios::binary) << ConfigWithWatchList({u"00005"});
   road.Start();
   ASSERT_TRUE(road.WaitForRequest(kCommentary)) << road.Process().Stderr();
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  ASSERT_TRUE(road.WaitForScreen(E_PLAY_STATE));
   road.Screenshot(Shot("watched"));
   // The watched stock's name is written in white over the watch panel's first row.
   EXPECT_GT(Measure(Shot("watched"), 830, 550, 120, 30, "maxima"), 0.9);

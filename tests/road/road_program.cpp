@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -11,6 +12,24 @@
 #include "platform/http_client.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The program's frame-timing line, printed every kFramesPerTimingLine frames.
+constexpr char kFramesPerTimingLine[] = "3";
+constexpr char kTimingLine[] = "frame timing: screen ";
+constexpr double kFrameWaitSeconds = 60;
+
+// The screens of the timing lines in `output`, in order.
+std::vector<int> TimingScreens(const std::string& output) {
+  std::vector<int> screens;
+  for (size_t at = output.find(kTimingLine); at != std::string::npos; at = output.find(kTimingLine, at + 1)) {
+    screens.push_back(std::atoi(output.c_str() + at + std::strlen(kTimingLine)));
+  }
+  return screens;
+}
+
+}  // namespace
 
 // Settings of a throw-away account, which the program and the service both
 // read, and HTTP for the service's control port.
@@ -43,7 +62,8 @@ void RoadProgram::Start() {
   // frame pointers, so its blocks cannot be named in the leak list; leaks are
   // checked by the unit and gl tests, behaviour here.
   m_Program = std::make_unique<ChildProcess>(std::vector<std::string>{"/bin/sh", "-c", command},
-                                             std::map<std::string, std::string>{{"ASAN_OPTIONS", "detect_leaks=0"}});
+                                             std::map<std::string, std::string>{{"ASAN_OPTIONS", "detect_leaks=0"},
+                                                                                {"KAVLEN_FRAME_TIMING", kFramesPerTimingLine}});
 }
 
 bool RoadProgram::WaitForWindow() {
@@ -52,9 +72,31 @@ bool RoadProgram::WaitForWindow() {
 
 bool RoadProgram::StartAndWaitForPlay() {
   Start();
-  if (!WaitForRequest("tmpjson/getCommentary.json")) return false;
-  Pause(2);
-  return true;
+  return WaitForRequest("tmpjson/getCommentary.json") && WaitForScreen(E_PLAY_STATE);
+}
+
+bool RoadProgram::WaitForFrames() {
+  const size_t from = m_Program->Stdout().size();
+  // The first line after the call may count a frame begun before it.
+  return WaitUntil(kFrameWaitSeconds, [&] { return TimingScreens(m_Program->Stdout().substr(from)).size() >= 2; });
+}
+
+bool RoadProgram::WaitForScreen(GameStateID screen) {
+  const size_t from = m_Program->Stdout().size();
+  return WaitUntil(kFrameWaitSeconds, [&] {
+    const std::vector<int> screens = TimingScreens(m_Program->Stdout().substr(from));
+    return !screens.empty() && screens.back() == screen;
+  });
+}
+
+bool RoadProgram::ClickOpens(int x, int y, GameStateID screen) {
+  Click(x, y);
+  return WaitForScreen(screen);
+}
+
+int RoadProgram::CurrentScreen() const {
+  const std::vector<int> screens = TimingScreens(m_Program->Stdout());
+  return screens.empty() ? -1 : screens.back();
 }
 
 void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_state.h"
 #include "tests/support/child_process.h"
 #include "tests/webservice/demo_service_process.h"
 
@@ -25,8 +26,22 @@ class RoadProgram {
   // Waits until the service has answered a request whose path holds `path`.
   bool WaitForRequest(const std::string& path, double seconds = 90);
   // Starts the program and waits until the play screen runs: the load ends
-  // with the first commentary request, then a few frames are drawn.
+  // with the first commentary request, then the play screen draws frames.
   bool StartAndWaitForPlay();
+
+  // Frames are told by the program's frame-timing lines, one for every few
+  // frames drawn on one screen. On a loaded machine a frame may take several
+  // hundred milliseconds, so the tests wait for frames rather than for time.
+  // Waits until the program has drawn frames that began after the call: input
+  // sent before it has been taken, and what a frame does with it is done.
+  bool WaitForFrames();
+  // Waits until `screen` is on top and has drawn frames after the call, so
+  // that a click sent next reaches it.
+  bool WaitForScreen(GameStateID screen);
+  // The screen that drew the latest frames; -1 before any.
+  int CurrentScreen() const;
+  // A click that opens `screen` (or goes back to it), then waits until it is on top.
+  bool ClickOpens(int x, int y, GameStateID screen);
   // Closes the window as the window manager would; true when the program then
   // ended with code 0.
   bool CloseAndWait();

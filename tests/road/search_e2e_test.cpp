@@ -171,8 +171,9 @@ class SearchScreen : public ::testing::Test {
     const double play = Spread(play_, kDetails);
     return WaitUntil(60, [&] { return Spread(Shot("details"), kDetails) > play + 0.02; });
   }
-  // Whether the play screen is on top: only it reports a press in the scene.
+  // Whether the play screen is on top and reports a press in the scene.
   bool PlayOnTop() {
+    if (!road.WaitForScreen(E_PLAY_STATE)) return false;
     const size_t before = Count(Stdout(), kPressLine);
     RoadProgram::Click(kEmptyX, kEmptyY);
     return WaitUntil(60, [&] { return Count(Stdout(), kPressLine) > before; });
@@ -195,6 +196,7 @@ class SearchScreen : public ::testing::Test {
     return moved && WaitUntil(60, [&] {
       const fs::path earlier = Shot("earlier");
       Pause(0.5);
+      road.WaitForFrames();
       RoadProgram::Screenshot(still);
       return DifferingPixels(earlier, still, kOrbits) == 0;
     });
@@ -202,6 +204,7 @@ class SearchScreen : public ::testing::Test {
   // Adds the selected stock to the watch list, closes the program and tells
   // whether Config.txt keeps the code as the first watched stock.
   bool SelectedStockIs(const std::string& code) {
+    if (!road.WaitForScreen(E_PLAY_STATE)) return false;
     RoadProgram::Click(kAddToWatchListX, kAddToWatchListY);
     if (!road.CloseAndWait()) return false;
     return ReadBytes(road.Folder() / "Config.txt").find(WideBytes("Watch0 " + code)) != std::string::npos;
@@ -257,6 +260,7 @@ TEST_F(SearchScreen, NotFoundAndFilteredStocksAreReportedInABoxThatOutlivesTheSe
   EXPECT_TRUE(MessageBoxShown()) << "Stock not found";
   Key("Return");
   EXPECT_TRUE(MessageBoxGone());
+  ASSERT_TRUE(road.WaitForScreen(E_PLAY_STATE));
 
   const auto* red = FirstHitOfItsName([](const auto& stock) { return stock.coreColour == "#F01E1E"; });
   ASSERT_NE(red, nullptr);
@@ -266,7 +270,7 @@ TEST_F(SearchScreen, NotFoundAndFilteredStocksAreReportedInABoxThatOutlivesTheSe
   Key("Return");
   EXPECT_TRUE(MessageBoxShown()) << "the filtered message";
   EXPECT_TRUE(SearchClosed());
-  Pause(1);
+  ASSERT_TRUE(road.WaitForFrames());
   EXPECT_TRUE(MessageBoxShown()) << "it stays over the play screen";
   Key("Return");
   EXPECT_TRUE(MessageBoxGone());
@@ -285,7 +289,7 @@ TEST_F(SearchScreen, APressOutsideThePanelClosesItAndHelpFromItReturnsToPlay) {
   EXPECT_TRUE(PlayOnTop());
 
   ASSERT_TRUE(OpenSearch());
-  RoadProgram::Click(kHelpX, kHelpY);
+  ASSERT_TRUE(road.ClickOpens(kHelpX, kHelpY, E_HELP_STATE));
   EXPECT_TRUE(AreaDiffers(kScene)) << "the help page";
   RoadProgram::Click(kHelpDoneX, kHelpDoneY);
   EXPECT_TRUE(PlayOnTop());

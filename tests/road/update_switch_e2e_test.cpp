@@ -86,7 +86,7 @@ TEST_F(UpdateRoad, UpdatingShowsWhileTheOneDataSetRequestRuns) {
   const fs::path updated = WaitForTheEnd("updated");
   EXPECT_FALSE(WaitingBoxIn(updated)) << "back on the play screen";
   EXPECT_FALSE(MessageBoxIn(updated));
-  Pause(1);
+  ASSERT_TRUE(road.WaitForScreen(E_PLAY_STATE));
   EXPECT_EQ(UpdateRequests(), Paths{kDataSet});
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
@@ -111,7 +111,7 @@ TEST_F(UpdateRoad, AFailedFirstAttemptIsFollowedByALogonAndOneMoreAttempt) {
       EXPECT_GT(Measure(after, kWaitingBoxX, kMessageLineY, kWaitingBoxW, kMessageLineH, "maxima"), 0.9)
           << "the report's line inside the box";
     }
-    Pause(1);
+    ASSERT_TRUE(road.WaitForScreen(E_PLAY_STATE));
     EXPECT_EQ(UpdateRequests(), (Paths{kDataSet, kDataSet, kLogon, kDataSet}));
     RunCommand("xdotool key Return");
     EXPECT_TRUE(WaitUntil(30, [&] { return !MessageBoxIn(Shot(std::string("closed-") + c.mode)); }));

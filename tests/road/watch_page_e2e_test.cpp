@@ -4,10 +4,9 @@
 // against the demo service.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cmath>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "tests/road/road_program.h"
 
@@ -56,25 +55,27 @@ class WatchPageRoad : public ::testing::Test {
 TEST_F(WatchPageRoad, MoreDetailsFetchesTheChosenStockOnceAfterAWaitingFrameAndAgainOnTheNextVisit) {
   StartWatching({u"00005", u"00006"});
   // The quote answer is held back, so the frame on the window is the waiting one.
+  // The service notes the request as it comes, 3 s before the answer.
   ASSERT_TRUE(road.Service().SetFault(kQuote, "delay", "&seconds=3&times=1"));
   OpenOnFirstRow();
-  Pause(1.5);
+  ASSERT_TRUE(road.WaitForRequest(kQuote, 60)) << road.Process().Stderr();
   const double waiting = WaitBox("waiting");
   ASSERT_TRUE(road.WaitForRequest(kChart, 30)) << road.Process().Stderr();
-  Pause(1);
-  const double fetched = WaitBox("fetched");
-  EXPECT_GT(std::abs(waiting - fetched), 0.02) << "the waiting box is gone after the fetch";
+  EXPECT_TRUE(WaitUntil(30, [&] { return std::abs(waiting - WaitBox("fetched")) > 0.02; }))
+      << "the waiting box is gone after the fetch";
+  ASSERT_TRUE(road.WaitForFrames());
   EXPECT_EQ(Quotes(), 1);
   EXPECT_EQ(Charts(), 1);
   const std::string log = road.Service().Log();
   EXPECT_NE(log.find("code=00005"), std::string::npos) << log;
   EXPECT_EQ(log.find("code=00006"), std::string::npos) << log;
 
-  RoadProgram::Click(kDoneX, kDoneY);
-  Pause(0.5);
+  ASSERT_TRUE(road.ClickOpens(kDoneX, kDoneY, E_PLAY_STATE));
   RoadProgram::Click(kMoreDetailsX, kMoreDetailsY);
-  Pause(2);
-  EXPECT_EQ(Quotes(), 2) << "Done went back and the next visit fetched again";
+  EXPECT_TRUE(WaitUntil(30, [&] { return Quotes() >= 2 && Charts() >= 2; }))
+      << "Done went back and the next visit fetched again";
+  ASSERT_TRUE(road.WaitForFrames());
+  EXPECT_EQ(Quotes(), 2);
   EXPECT_EQ(Charts(), 2);
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
@@ -82,13 +83,14 @@ TEST_F(WatchPageRoad, MoreDetailsFetchesTheChosenStockOnceAfterAWaitingFrameAndA
 TEST_F(WatchPageRoad, MoreDetailsWithoutAChosenRowAsksForOneAndSendsNothing) {
   StartWatching({u"00005"});
   road.Screenshot(Shot("before"));
+  const double before = Measure(Shot("before"), 412, 350, 200, 40, "mean");
   RoadProgram::Click(kMoreDetailsX, kMoreDetailsY);
-  Pause(1.5);
-  road.Screenshot(Shot("select-first"));
+  EXPECT_TRUE(WaitUntil(30, [&] {
+    road.Screenshot(Shot("select-first"));
+    return Measure(Shot("select-first"), 412, 350, 200, 40, "mean") < before - 0.05;
+  })) << "the message box over the scene";
+  ASSERT_TRUE(road.WaitForFrames());
   EXPECT_EQ(Quotes(), 0);
-  EXPECT_LT(Measure(Shot("select-first"), 412, 350, 200, 40, "mean"),
-            Measure(Shot("before"), 412, 350, 200, 40, "mean") - 0.05)
-      << "the message box over the scene";
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 
@@ -96,21 +98,18 @@ TEST_F(WatchPageRoad, AQuoteWithoutAFieldHoldsDoneUntilTheErrorBoxIsClosed) {
   StartWatching({u"00005"});
   ASSERT_TRUE(road.Service().SetFault(kQuote, "quote-missing-field"));
   OpenOnFirstRow();
-  ASSERT_TRUE(road.WaitForRequest(kChart, 30)) << road.Process().Stderr();
-  Pause(0.5);
+  ASSERT_TRUE(road.WaitForRequest(kChart, 60)) << road.Process().Stderr();
+  ASSERT_TRUE(road.WaitForFrames());
   RoadProgram::Click(kDoneX, kDoneY);
-  Pause(0.5);
-  RoadProgram::Click(kMoreDetailsX, kMoreDetailsY);
-  Pause(1);
-  EXPECT_EQ(Quotes(), 1) << "still on the page: Done did nothing";
+  ASSERT_TRUE(road.WaitForFrames());
+  EXPECT_EQ(road.CurrentScreen(), E_WATCH_PAGE_STATE) << "still on the page: Done did nothing";
+  EXPECT_EQ(Quotes(), 1);
 
   RoadProgram::Click(kErrorOkX, kErrorOkY);
   Pause(0.3);
-  RoadProgram::Click(kDoneX, kDoneY);
-  Pause(0.5);
+  EXPECT_TRUE(road.ClickOpens(kDoneX, kDoneY, E_PLAY_STATE)) << "after OK, Done went back";
   RoadProgram::Click(kMoreDetailsX, kMoreDetailsY);
-  Pause(2);
-  EXPECT_EQ(Quotes(), 2) << "after OK, Done went back";
+  EXPECT_TRUE(WaitUntil(30, [&] { return Quotes() >= 2; })) << "and the next visit fetched again";
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 
@@ -118,8 +117,8 @@ TEST_F(WatchPageRoad, AnAnswerThatIsNoJsonGivesConnectionErrorAndNoChartRequest)
   StartWatching({u"00005"});
   ASSERT_TRUE(road.Service().SetFault(kQuote, "quote-invalid-json"));
   OpenOnFirstRow();
-  ASSERT_TRUE(road.WaitForRequest(kQuote, 30)) << road.Process().Stderr();
-  Pause(1.5);
+  ASSERT_TRUE(road.WaitForRequest(kQuote, 60)) << road.Process().Stderr();
+  ASSERT_TRUE(road.WaitForFrames());
   EXPECT_EQ(Charts(), 0);
   road.Screenshot(Shot("connection-error"));
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
@@ -127,14 +126,10 @@ TEST_F(WatchPageRoad, AnAnswerThatIsNoJsonGivesConnectionErrorAndNoChartRequest)
 
 TEST_F(WatchPageRoad, DeletingTheFirstOfThreeAsksFirstAndConfigKeepsTheOtherTwo) {
   StartWatching({u"00005", u"00006", u"00007"});
-  RoadProgram::Click(kDeleteX, kDelete0Y);
-  Pause(0.5);
-  RoadProgram::Click(kDeleteCancelX, kDeleteButtonsY);
-  Pause(0.5);
-  RoadProgram::Click(kDeleteX, kDelete0Y);
-  Pause(0.5);
-  RoadProgram::Click(kDeleteOkX, kDeleteButtonsY);
-  Pause(0.5);
+  ASSERT_TRUE(road.ClickOpens(kDeleteX, kDelete0Y, E_DELETE_MSG_STATE));
+  ASSERT_TRUE(road.ClickOpens(kDeleteCancelX, kDeleteButtonsY, E_PLAY_STATE));
+  ASSERT_TRUE(road.ClickOpens(kDeleteX, kDelete0Y, E_DELETE_MSG_STATE));
+  ASSERT_TRUE(road.ClickOpens(kDeleteOkX, kDeleteButtonsY, E_PLAY_STATE));
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
   const std::string written = ReadBytes(road.Folder() / "Config.txt");
   EXPECT_NE(written.find(WideBytes("Watch0 00006")), std::string::npos);
