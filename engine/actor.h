@@ -68,11 +68,12 @@ class CActor : public std::enable_shared_from_this<CActor> {
   const Slot* PlaceOf(int type) const;
   const Slot* Find(int type) const;
 
-  std::array<Slot, kMaxComponents> m_Slots;
-  size_t m_SlotCount = 0;
-  std::string m_Name;
+  // What an update step reads comes first, in the actor's first cache lines.
   std::shared_ptr<CTransformComponent> m_Transform;
   std::shared_ptr<CMeshComponent> m_Mesh;
+  size_t m_SlotCount = 0;
+  std::array<Slot, kMaxComponents> m_Slots;
+  std::string m_Name;
 };
 
 using ActorPtr = std::shared_ptr<CActor>;
