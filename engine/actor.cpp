@@ -8,16 +8,14 @@
 // Each component is held by the array during its call: no component adds or
 // removes components while its actor is updated or given a message.
 void CActor::Update(float dt) {
-  for (const Slot* slot_it = begin_slots(); slot_it != end_slots(); ++slot_it) {
-    const Slot& slot = *slot_it;
-    if (slot.updates && slot.component->IsEnabled()) slot.component->Update(dt);
+  for (const Slot* slot = begin_slots(); slot != end_slots(); ++slot) {
+    if (slot->updates && slot->component->IsEnabled()) slot->component->Update(dt);
   }
 }
 
 void CActor::HandleMessage(MessagePtr message) {
-  for (const Slot* slot_it = begin_slots(); slot_it != end_slots(); ++slot_it) {
-    const Slot& slot = *slot_it;
-    if (slot.takes_messages && slot.component->IsEnabled()) slot.component->HandleMessage(message);
+  for (const Slot* slot = begin_slots(); slot != end_slots(); ++slot) {
+    if (slot->takes_messages && slot->component->IsEnabled()) slot->component->HandleMessage(message);
   }
 }
 
