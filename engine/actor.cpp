@@ -8,14 +8,14 @@
 // Each component is held by the array during its call: no component adds or
 // removes components while its actor is updated or given a message.
 void CActor::Update(float dt) {
-  for (const Slot& slot : m_Components) {
-    if (slot.updates && slot.component->IsEnabled()) slot.component->Update(dt);
+  for (const Slot* slot = begin_slots(); slot != end_slots(); ++slot) {
+    if (slot->updates && slot->component->IsEnabled()) slot->component->Update(dt);
   }
 }
 
 void CActor::HandleMessage(MessagePtr message) {
-  for (const Slot& slot : m_Components) {
-    if (slot.takes_messages && slot.component->IsEnabled()) slot.component->HandleMessage(message);
+  for (const Slot* slot = begin_slots(); slot != end_slots(); ++slot) {
+    if (slot->takes_messages && slot->component->IsEnabled()) slot->component->HandleMessage(message);
   }
 }
 
@@ -38,44 +38,58 @@ ComponentPtr CActor::CreateComponent(int type) {
 
 ComponentPtr CActor::AddComponent(ComponentPtr component) {
   const int type = component->GetType();
-  const auto place = PlaceOf(type);
-  if (place != m_Components.end() && place->type == type) platform::FatalCheck("Duplicate Component");
-  m_Components.insert(place, Slot{type, component->HasUpdate(), component->TakesMessages(), component});
+  const Slot* place = PlaceOf(type);
+  if (place != end_slots() && place->type == type) platform::FatalCheck("Duplicate Component");
+  if (m_SlotCount == kMaxComponents) platform::FatalCheck("Too many components");
+  const auto at = m_Slots.begin() + (place - begin_slots());
+  std::move_backward(at, m_Slots.begin() + m_SlotCount, m_Slots.begin() + m_SlotCount + 1);
+  *at = Slot{type, component->HasUpdate(), component->TakesMessages(), component};
+  ++m_SlotCount;
   component->SetOwner(shared_from_this());
   component->Init();
   return component;
 }
 
 void CActor::RemoveAllComponents() {
-  while (!m_Components.empty()) {
-    const ComponentPtr component = m_Components.front().component;
+  while (m_SlotCount != 0) {
+    const ComponentPtr component = m_Slots.front().component;
     component->Shutdown();
-    m_Components.erase(m_Components.begin());
+    std::move(m_Slots.begin() + 1, m_Slots.begin() + m_SlotCount, m_Slots.begin());
+    m_Slots[--m_SlotCount] = Slot();
   }
 }
 
-std::vector<CActor::Slot>::const_iterator CActor::PlaceOf(int type) const {
-  return std::lower_bound(m_Components.begin(), m_Components.end(), type,
+const CActor::Slot* CActor::PlaceOf(int type) const {
+  return std::lower_bound(begin_slots(), end_slots(), type,
                           [](const Slot& slot, int wanted) { return slot.type < wanted; });
 }
 
-std::vector<CActor::Slot>::const_iterator CActor::Find(int type) const {
-  const auto place = PlaceOf(type);
-  return place != m_Components.end() && place->type == type ? place : m_Components.end();
+const CActor::Slot* CActor::Find(int type) const {
+  const Slot* place = PlaceOf(type);
+  return place != end_slots() && place->type == type ? place : end_slots();
 }
 
 const ComponentPtr& CActor::GetComponent(int type) const {
-  const auto found = Find(type);
-  if (found == m_Components.end()) platform::FatalCheck("Component not found");
+  const Slot* found = Find(type);
+  if (found == end_slots()) platform::FatalCheck("Component not found");
   return found->component;
 }
 
+void CActor::PrefetchComponents() const {
+  for (const Slot* slot = begin_slots(); slot != end_slots(); ++slot) {
+    // The enabled flag and the start of the component's own fields.
+    const char* component = reinterpret_cast<const char*>(slot->component.get());
+    __builtin_prefetch(component);
+    __builtin_prefetch(component + 64);
+  }
+}
+
 void CActor::DisableAllComponents() {
-  for (const Slot& slot : m_Components) slot.component->SetEnabled(false);
+  for (const Slot* slot = begin_slots(); slot != end_slots(); ++slot) slot->component->SetEnabled(false);
 }
 
 void CActor::EnableAllComponents() {
-  for (const Slot& slot : m_Components) slot.component->SetEnabled(true);
+  for (const Slot* slot = begin_slots(); slot != end_slots(); ++slot) slot->component->SetEnabled(true);
 }
 
 bool CActor::IsComponentEnabled(int type) const { return GetComponent(type)->IsEnabled(); }
@@ -142,5 +156,21 @@ void UpdateAllActors(float dt) {
     order.clear();
     for (const auto& entry : Registry()) order.push_back(entry.second.get());
   }
-  for (CActor* actor : order) actor->Update(dt);
+  // An update reads from the actor to its components and on to the
+  // transform's matrix and publisher, each found through the one before.
+  // Asked for in stages some actors ahead, the waits for memory overlap
+  // instead of following each other.
+  constexpr size_t kAhead = 4;
+  const size_t count = order.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 3 * kAhead < count) {
+      const char* actor = reinterpret_cast<const char*>(order[i + 3 * kAhead]);
+      for (size_t line = 0; line < 3; ++line) __builtin_prefetch(actor + 64 * line);
+    }
+    if (i + 2 * kAhead < count) order[i + 2 * kAhead]->PrefetchComponents();
+    if (i + kAhead < count) {
+      if (const auto& transform = order[i + kAhead]->GetTransform()) transform->PrefetchPublishing();
+    }
+    order[i]->Update(dt);
+  }
 }

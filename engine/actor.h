@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,7 +28,7 @@ class CActor : public std::enable_shared_from_this<CActor> {
   ComponentPtr AddComponent(ComponentPtr component);
   void RemoveAllComponents();
   const ComponentPtr& GetComponent(int type) const;
-  bool HasComponent(int type) const { return Find(type) != m_Components.end(); }
+  bool HasComponent(int type) const { return Find(type) != end_slots(); }
   // The component of `type` as its class, e.g. GetComponentAs<CGeometryComponent>(COMPONENT_GEOMETRY).
   template <typename T>
   std::shared_ptr<T> GetComponentAs(int type) const {
@@ -36,6 +37,9 @@ class CActor : public std::enable_shared_from_this<CActor> {
 
   const std::shared_ptr<CTransformComponent>& GetTransform() const { return m_Transform; }
   const std::shared_ptr<CMeshComponent>& GetMesh() const { return m_Mesh; }
+
+  // Asks for the components' objects, which the next Update reads.
+  void PrefetchComponents() const;
 
   void DisableAllComponents();
   void EnableAllComponents();
@@ -48,22 +52,28 @@ class CActor : public std::enable_shared_from_this<CActor> {
   void SetName(std::string name) { m_Name = std::move(name); }
 
  private:
-  // The components in ascending type id, in one array: every update step
-  // walks them for thousands of planets.
+  // The components in ascending type id, in an array inside the actor:
+  // every update step walks them for thousands of planets, and an array of
+  // its own would cost each actor one more wait on memory.
   struct Slot {
-    int type;
-    bool updates;         // HasUpdate
-    bool takes_messages;  // TakesMessages
+    int type = 0;
+    bool updates = false;         // HasUpdate
+    bool takes_messages = false;  // TakesMessages
     ComponentPtr component;
   };
-  // The first slot whose type is not below `type`; Find: the slot of `type` or end.
-  std::vector<Slot>::const_iterator PlaceOf(int type) const;
-  std::vector<Slot>::const_iterator Find(int type) const;
+  static constexpr size_t kMaxComponents = 12;
+  const Slot* begin_slots() const { return m_Slots.data(); }
+  const Slot* end_slots() const { return m_Slots.data() + m_SlotCount; }
+  // The first slot whose type is not below `type`; Find: the slot of `type` or end_slots().
+  const Slot* PlaceOf(int type) const;
+  const Slot* Find(int type) const;
 
-  std::vector<Slot> m_Components;
-  std::string m_Name;
+  // What an update step reads comes first, in the actor's first cache lines.
   std::shared_ptr<CTransformComponent> m_Transform;
   std::shared_ptr<CMeshComponent> m_Mesh;
+  size_t m_SlotCount = 0;
+  std::array<Slot, kMaxComponents> m_Slots;
+  std::string m_Name;
 };
 
 using ActorPtr = std::shared_ptr<CActor>;

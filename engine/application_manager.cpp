@@ -92,7 +92,10 @@ void CApplicationManager::RunFrame() {
   CFrameTiming* const timing = m_FrameTiming.get();
   if (timing) timing->StartFrame();
   for (int i = 0; i < steps; ++i) m_Application->Update(static_cast<float>(CFrameTimer::kStep));
-  if (timing) timing->UpdatesDone(steps);
+  if (timing) {
+    timing->UpdatesDone(steps);
+    timing->DrawFloor();
+  }
   m_Application->Render();
   if (timing) timing->RenderDone();
   m_Window->SwapBuffers();

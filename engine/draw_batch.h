@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/math/matrix44.h"
@@ -35,7 +36,7 @@ struct CDrawRun {
   std::vector<uint32_t> indices;
 };
 
-using DrawSubmitter = void (*)(const CDrawRun& run);
+using DrawSubmitter = std::function<void(const CDrawRun& run)>;
 
 // Draws a run with the fixed-function pipeline: binds its texture (texturing
 // off for a run without one), uses its colours or the current colour, and
@@ -49,7 +50,7 @@ void SubmitToOpenGL(const CDrawRun& run);
 // one call each; moving the vertices on the CPU keeps the draw order exact.
 class CDrawBatch {
  public:
-  explicit CDrawBatch(DrawSubmitter submit = SubmitToOpenGL) : m_Submit(submit) {}
+  explicit CDrawBatch(DrawSubmitter submit = SubmitToOpenGL) : m_Submit(std::move(submit)) {}
 
   // Adds the sub-mesh moved by the (affine) world matrix. Primitives other
   // than lines and triangles draw nothing and are skipped.

@@ -1,14 +1,21 @@
 #pragma once
 #include <chrono>
 #include <memory>
+#include <vector>
+
+#include "engine/draw_batch.h"
 
 // Frame timing for benchmarks, switched on by the setting KAVLEN_FRAME_TIMING=N
 // (never in a normal run). Each frame's drawing is finished before the swap, so
 // that the software renderer's threads count as drawing, and every N frames
 // drawn on one screen print one line:
 //   frame timing: screen S, N frames, K update steps: update U ms/step,
-//   render R ms/frame, swap W ms/frame
-// A frame on another screen starts the count again.
+//   render R ms/frame, swap W ms/frame, floor F ms/frame
+// A frame on another screen starts the count again. The floor is what drawing
+// this frame's own scene quads costs at the least: before each frame is
+// drawn, the scene list's visible quads, built beforehand and outside every
+// timed stage, are drawn after a clear as one vertex array per draw state;
+// the frame's own drawing clears that away.
 class CFrameTiming {
  public:
   // Nothing unless the setting is a positive number of frames.
@@ -19,6 +26,7 @@ class CFrameTiming {
   // on the screen with the given id.
   void StartFrame();
   void UpdatesDone(int steps);
+  void DrawFloor();
   void RenderDone();
   void Presented(int screen);
 
@@ -32,5 +40,6 @@ class CFrameTiming {
   int m_Screen = -1;
   int m_Frames = 0;
   int m_Steps = 0;
-  double m_UpdateSeconds = 0.0, m_RenderSeconds = 0.0, m_SwapSeconds = 0.0;
+  int m_FloorFrames = 0;
+  double m_UpdateSeconds = 0.0, m_RenderSeconds = 0.0, m_SwapSeconds = 0.0, m_FloorSeconds = 0.0;
 };

@@ -51,6 +51,16 @@ void CRenderQueue::Render2D() {
   Draw(m_Overlay.entries);
 }
 
+std::vector<CDrawRun> CRenderQueue::CollectScene() const {
+  std::vector<CDrawRun> runs;
+  CDrawBatch batch([&runs](const CDrawRun& run) { runs.push_back(run); });
+  for (const GeometryPtr& entry : m_Scene.entries) {
+    if (entry->IsEnabled()) entry->AppendTo(batch);
+  }
+  batch.Flush();
+  return runs;
+}
+
 void CRenderQueue::Draw(const std::list<GeometryPtr>& entries) {
   size_t since_hand_over = 0;
   for (const GeometryPtr& entry : entries) {

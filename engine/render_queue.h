@@ -31,6 +31,9 @@ class CRenderQueue : public CSingleton<CRenderQueue> {
   void Render3D();
   // Draws the enabled overlay entries; an empty list changes nothing.
   void Render2D();
+  // The runs Render3D would draw now, built but not drawn (benchmarks time
+  // drawing them alone).
+  std::vector<CDrawRun> CollectScene() const;
 
   // Re-orders the scene list with a stable sort (the orbit layout's draw order).
   void SortList3D(const std::function<bool(const GeometryPtr&, const GeometryPtr&)>& goes_before);

@@ -22,6 +22,7 @@ class CSceneManager : public CSingleton<CSceneManager> {
   // The last registered camera; none is fatal ("Not active Camera"), and so
   // is every query below that needs it.
   const std::shared_ptr<CCameraComponent>& GetActiveCamera() const;
+  bool HasActiveCamera() const { return !m_Cameras.empty(); }
   MatrixPtr GetViewProjection() const;
   int GetCameraMode() const;
   float GetCameraOrthoSize() const;

@@ -25,6 +25,12 @@ class CTransformComponent : public IActorComponent, public std::enable_shared_fr
   void SetPosition(float x, float y, float z);
   void MoveY(float dy);
   void PublishMatrix();
+  // Asks for the memory a publish reads: the matrix, the message and the publisher.
+  void PrefetchPublishing() const {
+    __builtin_prefetch(m_WorldMatrix.get());
+    __builtin_prefetch(m_ChangedMessage.get());
+    __builtin_prefetch(m_ChangedPublisher.get());
+  }
 
   const MatrixPtr& GetWorldMatrix() const { return m_WorldMatrix; }
   float GetX() const { return (*m_WorldMatrix)[12]; }

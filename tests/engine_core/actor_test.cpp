@@ -111,6 +111,21 @@ TEST_F(Actors, UpdatesWalkTheRegistryInNameOrderAsItChanges) {
   EXPECT_TRUE(g_log.empty());
 }
 
+TEST_F(Actors, EveryActorOfALongRegistryIsUpdatedOnceInNameOrder) {
+  // Long enough that the walk asks for memory of actors well ahead of the one it updates.
+  struct NameRecorder : IActorComponent {
+    int GetType() const override { return COMPONENT_PLANET; }
+    void Update(float) override { g_log.push_back(GetOwner()->GetName()); }
+  };
+  std::vector<std::string> names;
+  for (int i = 0; i < 50; ++i) {
+    names.push_back("Planet" + std::to_string(100 + i));
+    MakeActor(names.back())->AddComponent(std::make_shared<NameRecorder>());
+  }
+  UpdateAllActors(1 / 60.0f);
+  EXPECT_EQ(g_log, names);
+}
+
 TEST_F(Actors, NameContains) {
   ActorPtr actor = MakeActor("WatchedPlanet2");
   EXPECT_TRUE(actor->NameContains(""));

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Frame time of the real program's play screen with the demo service's
 # 500-stock (--stocks-extra 500) and 5,000-stock (benchmark5000) data sets,
-# against the batched floor that tools/bench/render measures in the same run;
-# the 50-stock set (techleaders) shows the screen's cost besides the planets.
+# against two floors: the program's own, which draws the frame's own scene
+# quads (the orbit picture and the planets as they stand) as one vertex array
+# per draw state right before each frame (KAVLEN_FRAME_TIMING says how), and
+# the batched floor that tools/bench/render measures in the same run on its
+# own scene of smaller planets. The 50-stock set (techleaders) shows the
+# screen's cost besides the planets.
 # A frame is one update step and one drawing, as at 60 frames a second. The
 # planets start side by side on the x axis and spread round the centre over
 # the first minute, so later reports draw a wider scene.
@@ -60,7 +64,7 @@ grep -q '"HKMAINBOARD"' "$work/toc.json" || { echo "the table of contents lacks 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "nan" }'; }
 
 # Runs the program with data set NAME (as the table of contents spells it)
-# opened first; prints "update render swap peak_kib" (medians, ms).
+# opened first; prints "update render swap floor peak_kib" (medians, ms).
 measure_data_set() {
   local name="$1" toc="$work/toc-$1.json" run="$work/run-$1" log="$work/program-$1.log"
   sed -e "s/\"HKMAINBOARD\"/\"@FIRST@\"/" -e "s/\"$name\"/\"HKMAINBOARD\"/" -e "s/\"@FIRST@\"/\"$name\"/" \
@@ -97,7 +101,8 @@ measure_data_set() {
   lines="$(grep "^frame timing: screen $play_screen," "$log" | tail -n "$reports")"
   echo "$(sed 's/.*update \([0-9.]*\) ms\/step.*/\1/' <<< "$lines" | median)" \
     "$(sed 's/.*render \([0-9.]*\) ms\/frame.*/\1/' <<< "$lines" | median)" \
-    "$(sed 's/.*swap \([0-9.]*\) ms\/frame.*/\1/' <<< "$lines" | median)" "$peak"
+    "$(sed 's/.*swap \([0-9.]*\) ms\/frame.*/\1/' <<< "$lines" | median)" \
+    "$(sed 's/.*floor \([0-9.]*\) ms\/frame.*/\1/' <<< "$lines" | median)" "$peak"
 }
 
 # The 50-stock set shows what the screen costs besides the planets.
@@ -113,15 +118,18 @@ floor_5000="$(sed -n 's/^ *floor *\([0-9.]*\) ms\/frame.*/\1/p' "$work/render.tx
 echo "play screen of the real program, Release; $(sed -n 's/^renderer: //p' "$work/render.txt");" \
   "medians of $reports reports of $frames frames each"
 for i in "${!names[@]}"; do
-  read -r update render swap peak <<< "${results[$i]}"
-  awk -v n="${stocks[$i]}" -v u="$update" -v r="$render" -v s="$swap" -v p="$peak" \
+  read -r update render swap own peak <<< "${results[$i]}"
+  awk -v n="${stocks[$i]}" -v u="$update" -v r="$render" -v s="$swap" -v o="$own" -v p="$peak" \
     -v f500="$floor_500" -v f5000="$floor_5000" 'BEGIN {
     frame = u + r
     printf "%5d stocks: update %.3f ms/step (%.3f us/stock), render %.3f ms/frame, frame %.3f ms" \
       " (update %.0f%%, render %.0f%%)\n", n, u, 1000 * u / n, r, frame, 100 * u / frame, 100 * r / frame
+    printf "              own floor (this frame'"'"'s scene quads, batched) %.3f ms -> frame / own floor %.3f%s\n",
+      o, frame / o, n == 5000 ? " (goal <= 1.25)" : ""
     if (n == 500 || n == 5000) {
       f = n == 500 ? f500 : f5000
-      printf "              floor %.3f ms -> frame / floor %.3f%s\n", f, frame / f, n == 5000 ? " (goal <= 1.25)" : ""
+      printf "              render benchmark floor (its smaller planets) %.3f ms -> frame / that floor %.3f\n",
+        f, frame / f
     }
     printf "              swap to Xvfb %.3f ms/frame (not counted); peak resident memory %.1f MB%s\n",
       s, p * 1.024 / 1000, n == 5000 ? " (goal <= 150 MB)" : ""

@@ -82,20 +82,6 @@ void BuildBatchOnly() {
   batch.Flush();
 }
 
-std::vector<CDrawRun> g_collected;
-void CollectRun(const CDrawRun& run) { g_collected.push_back(run); }
-
-// The frame's visible quads in drawing order, in world space.
-std::vector<CDrawRun> CollectVisibleQuads() {
-  g_collected.clear();
-  CDrawBatch batch(CollectRun);
-  for (const GeometryPtr& entry : CRenderQueue::GetInstance().List3D()) {
-    if (entry->IsEnabled()) entry->AppendTo(batch);
-  }
-  batch.Flush();
-  return g_collected;
-}
-
 // One draw call per visible sub-mesh, each under its actor's world matrix.
 void DrawPerSubMesh() {
   CSceneManager::GetInstance().ApplyCameraProjection();
@@ -174,7 +160,7 @@ void Measure(int planet_count, int frames) {
     StepPlanets(planets);
     draw_queue();
   }
-  const std::vector<CDrawRun> runs = CollectVisibleQuads();
+  const std::vector<CDrawRun> runs = CRenderQueue::GetInstance().CollectScene();
   const auto draw_floor = [&] {
     Clear();
     SubmitToOpenGL(runs.front());
@@ -188,7 +174,7 @@ void Measure(int planet_count, int frames) {
     building.push_back(TimeFrame(BuildBatchOnly));
   }
   if (runs.size() != 1) std::printf("warning: the visible quads make %zu runs, not one\n", runs.size());
-  const std::vector<CDrawRun> final_runs = CollectVisibleQuads();
+  const std::vector<CDrawRun> final_runs = CRenderQueue::GetInstance().CollectScene();
   draw_queue();
   const std::vector<uint8_t> queue_image = ReadFrame();
   Clear();
