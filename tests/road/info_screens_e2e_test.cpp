@@ -150,8 +150,16 @@ TEST_F(InfoScreens, TheFullAdIsFetchedOnceOverTwoVisits) {
 
 TEST_F(InfoScreens, HelpPagesScrollAndGoRound) {
   StartPlaying();
+  const fs::path play_shot = road.Folder() / "play.png";
+  RoadProgram::Screenshot(play_shot);
+  const double play = Measure(play_shot, 0, 120, 1024, 600, "mean");
   RoadProgram::Click(kHelpX, kHelpY);
-  const double page0 = SteadyMean("page0", 0, 120, 1024, 600);
+  // The first visit makes the pages' pictures; the play screen stands still meanwhile.
+  double page0 = play;
+  ASSERT_TRUE(WaitUntil(30, [&] {
+    page0 = SteadyMean("page0", 0, 120, 1024, 600);
+    return std::abs(page0 - play) > 0.01;
+  })) << "the help screen opens";
   Key("Tab Tab Tab Tab");
   EXPECT_TRUE(WaitUntil(30, [&] { return std::abs(SteadyMean("again", 0, 120, 1024, 600) - page0) <= 0.002; }))
       << "four Tabs come back to the controls page";
