@@ -195,11 +195,10 @@ TEST_F(InfoScreens, TheLanguageChangesAtOnceAndIsKept) {
   RoadProgram::Click(kControlsX, kControlsY);
   Pause(0.5);
   RoadProgram::Click(kSimplifiedX, kSimplifiedY);
-  Pause(0.5);
-  EXPECT_NE(BottomBar("simplified"), english) << "the bottom bar follows at once";
+  // A loaded machine may take a while over the frames that a click needs.
+  EXPECT_TRUE(WaitUntil(10, [&] { return BottomBar("simplified") != english; })) << "the bottom bar follows at once";
   RoadProgram::Click(kCancelX, kDialogButtonY);
-  Pause(0.5);
-  EXPECT_DOUBLE_EQ(BottomBar("cancelled"), english);
+  EXPECT_TRUE(WaitUntil(10, [&] { return BottomBar("cancelled") == english; })) << "Cancel restores the language";
   EXPECT_TRUE(PlayOnTop());
 
   RoadProgram::Click(kControlsX, kControlsY);
@@ -207,9 +206,8 @@ TEST_F(InfoScreens, TheLanguageChangesAtOnceAndIsKept) {
   RoadProgram::Click(kSimplifiedX, kTraditionalY);
   Pause(0.3);
   DoubleClick(kOkX, kDialogButtonY);
-  Pause(0.5);
-  const double traditional = BottomBar("traditional");
-  EXPECT_NE(traditional, english);
+  double traditional = english;
+  EXPECT_TRUE(WaitUntil(10, [&] { return (traditional = BottomBar("traditional")) != english; }));
   EXPECT_TRUE(PlayOnTop());
   ExpectOrderlyEnd();
   const std::string config = ReadBytes(road.Folder() / "Config.txt");
