@@ -1,5 +1,5 @@
 #pragma once
-#include <deque>
+#include <list>
 #include <map>
 #include <memory>
 
@@ -37,6 +37,8 @@ class CActionManager {
     ActionPtr action;
     std::shared_ptr<CIntParameter> target;
   };
-  std::deque<Request> m_Queue;
+  // A list, not a deque: an empty deque already holds half a kilobyte, and
+  // every geometry component (one per planet) is an action manager.
+  std::list<Request> m_Queue;
   std::map<int, ActionPtr> m_Actions;
 };

@@ -15,6 +15,7 @@ CPictureDecoder::~CPictureDecoder() {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_NextQueued = m_Entries.size();  // the worker starts no other picture
   }
+  m_Decoded.notify_all();
   m_Worker.join();
 }
 
@@ -29,12 +30,17 @@ std::optional<platform::DecodedImage> CPictureDecoder::Take(std::string_view pic
   m_Decoded.wait(lock, [&] { return entry.state != State::kDecoding; });
   if (entry.state != State::kDone) return std::nullopt;
   entry.state = State::kTaken;
+  --m_Waiting;
+  m_Decoded.notify_all();  // the worker may go on
   return std::move(entry.image);
 }
 
 void CPictureDecoder::Work() {
   std::unique_lock<std::mutex> lock(m_Mutex);
-  while (m_NextQueued < m_Entries.size()) {
+  const auto stopped = [this] { return m_NextQueued >= m_Entries.size(); };
+  while (!stopped()) {
+    m_Decoded.wait(lock, [&] { return m_Waiting == 0 || stopped(); });
+    if (stopped()) break;
     Entry& entry = m_Entries[m_NextQueued++];
     if (entry.state == State::kQueued) Decode(entry, lock);
   }
@@ -47,5 +53,6 @@ void CPictureDecoder::Decode(Entry& entry, std::unique_lock<std::mutex>& lock) {
   lock.lock();
   entry.image = std::move(image);
   entry.state = State::kDone;
+  ++m_Waiting;
   m_Decoded.notify_all();
 }

@@ -10,8 +10,10 @@
 
 // Decodes compiled-in pictures on a worker thread ahead of their use, so that
 // making their textures later need not wait for the decoder. One worker is
-// enough: pictures decode one at a time anyway (platform::DecodeImage). The
-// pictures are handed over by their bytes, which must stay in place while it runs.
+// enough: pictures decode one at a time anyway (platform::DecodeImage). It stays
+// one picture ahead of the takers: a decoded 2048 atlas holds 16 MB until its
+// texture is made. The pictures are handed over by their bytes, which must
+// stay in place while it runs.
 class CPictureDecoder {
  public:
   // Starts the worker on the pictures, in the given order.
@@ -43,5 +45,6 @@ class CPictureDecoder {
   std::condition_variable m_Decoded;
   std::vector<Entry> m_Entries;
   size_t m_NextQueued = 0;
+  size_t m_Waiting = 0;  // decoded, not yet taken
   std::thread m_Worker;
 };

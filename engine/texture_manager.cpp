@@ -13,17 +13,20 @@ namespace {
 struct PictureEntry {
   const char* file_name;
   int edge_length;
+  bool made_at_start;  // decoded ahead
 };
 
 // The compiled-in pictures that textures are made from; names compare exactly.
-// In the order the program first makes them, which decoding ahead follows: the
-// splash atlas, then the pictures loaded after the first splash frame.
+// Those made at start come first, in the order the program makes them, which
+// decoding ahead follows: the splash atlas, then the pictures loaded after the
+// first splash frame. The others wait for their first use.
 constexpr PictureEntry kPictures[] = {
-    {"Sheet2.png", 2048},     {"1.png", 1024},          {"2.png", 1024},      {"3.png", 1024},
-    {"4.png", 1024},          {"Core64.png", 64},       {"Core128.png", 128}, {"Core256.png", 256},
-    {"Core512.png", 512},     {"Sheet.png", 2048},      {"Sheet3.png", 2048}, {"Orbit.png", 512},
-    {"Orbit2x.png", 1024},    {"DirectionOn.png", 32},  {"DirectionOff.png", 32}, {"Core16.png", 16},
-    {"Core32.png", 32},
+    {"Sheet2.png", 2048, true},      {"Core64.png", 64, true},        {"Sheet.png", 2048, true},
+    {"Sheet3.png", 2048, true},      {"Orbit2x.png", 1024, true},     {"DirectionOn.png", 32, true},
+    {"DirectionOff.png", 32, true},  {"1.png", 1024, false},          {"2.png", 1024, false},
+    {"3.png", 1024, false},          {"4.png", 1024, false},          {"Core128.png", 128, false},
+    {"Core256.png", 256, false},     {"Core512.png", 512, false},     {"Orbit.png", 512, false},
+    {"Core16.png", 16, false},       {"Core32.png", 32, false},
 };
 
 void SetFilters(int tex_gen_method) {
@@ -59,6 +62,7 @@ void CTextureManager::DecodeAhead() {
   if (m_Decoder) return;
   std::vector<std::string_view> pictures;
   for (const PictureEntry& entry : kPictures) {
+    if (!entry.made_at_start) continue;
     if (const CEmbeddedFile* picture = FindEmbeddedFile(entry.file_name)) {
       pictures.emplace_back(reinterpret_cast<const char*>(picture->data), picture->size);
     }

@@ -28,8 +28,8 @@ class CTextureManager : public CSingleton<CTextureManager> {
  public:
   ~CTextureManager();
 
-  // Starts decoding every compiled-in picture of the table on a worker thread,
-  // so that the textures made later find their pixels ready (once per run).
+  // Starts decoding the compiled-in pictures that the program makes at start
+  // on a worker thread, so that their textures find the pixels ready (once per run).
   void DecodeAhead();
 
   // The texture name of the picture; loads it when not cached. A cached

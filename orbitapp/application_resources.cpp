@@ -36,9 +36,10 @@ struct CommonTexture {
   const char* file;
   int tex_gen_method;
 };
+// The larger cores and the plain orbit ring are drawn nowhere: they are made
+// only if something asks for them.
 constexpr CommonTexture kCommonTextures[] = {
-    {"Core64.png", 1},  {"Core128.png", 1}, {"Core256.png", 1},     {"Core512.png", 1},
-    {"Sheet.png", 2},   {"Sheet2.png", 3},  {"Sheet3.png", 3},      {"Orbit.png", 1},
+    {"Core64.png", 1},  {"Sheet.png", 2},       {"Sheet2.png", 3},       {"Sheet3.png", 3},
     {"Orbit2x.png", 1}, {"DirectionOn.png", 2}, {"DirectionOff.png", 2},
 };
 
@@ -66,10 +67,6 @@ void PreloadCommonTextures() {
   }
 }
 
-std::array<int, 4> LoadHelpPictures() {
-  std::array<int, 4> textures{};
-  for (size_t page = 0; page < textures.size(); ++page) {
-    textures[page] = CTextureManager::GetInstance().LoadTexture(kHelpPictures[page], TEXGEN_NEAREST_LINEAR);
-  }
-  return textures;
+int HelpPictureTexture(size_t page) {
+  return CTextureManager::GetInstance().LoadTexture(kHelpPictures[page], TEXGEN_NEAREST_LINEAR);
 }

@@ -66,7 +66,6 @@ void CSarvane::LoadStartResources() {
   CTextContext& text = CTextContext::Shared();
   text.m_FontId = 0;
   text.m_Layout.SetFont(FontTable().at(0).get());
-  m_CopyrightTextures = LoadHelpPictures();
   PreloadCommonTextures();
   m_StartResourcesLoaded = true;
 }

@@ -225,8 +225,6 @@ class CSarvane : public IApplication {
   std::u16string m_MessageLine1;
   std::u16string m_MessageLine2;
   std::map<std::u16string, QuoteRow> m_QuoteMap;
-  // The help screen's terms pages "1.png" to "4.png", each by its own id.
-  std::array<int, 4> m_CopyrightTextures{};
   uint8_t m_DataUnloaded = 0;
   uint8_t m_ConfigRead = 0;
   int32_t m_Language = LANGUAGE_ENGLISH;

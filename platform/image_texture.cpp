@@ -84,11 +84,22 @@ bool CanUploadAsItIs(const DecodedImage& image, bool mipmaps) {
   return !mipmaps && image.channels == 4 && IsPowerOfTwo(image.size.width) && IsPowerOfTwo(image.size.height);
 }
 
-unsigned int UploadAsItIs(const DecodedImage& image) {
+// A new texture name, bound. Mesa sizes a texture's storage when its first
+// level arrives: for a whole mipmap chain, a third more, unless the minify
+// filter in force then needs no mipmaps. A texture without mipmaps therefore
+// gets its minify filter before its pixels.
+GLuint NewBoundTexture(bool mipmaps) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   if (texture == 0) return 0;
   glBindTexture(GL_TEXTURE_2D, texture);
+  if (!mipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  return texture;
+}
+
+unsigned int UploadAsItIs(const DecodedImage& image) {
+  const GLuint texture = NewBoundTexture(false);
+  if (texture == 0) return 0;
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.size.width, image.size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image.pixels.get());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -127,8 +138,11 @@ unsigned int CreateTexture(const DecodedImage& image, bool mipmaps) {
   } else {
     const unsigned int flags = SOIL_FLAG_POWER_OF_TWO | SOIL_FLAG_TEXTURE_REPEATS |
                                (mipmaps ? static_cast<unsigned int>(SOIL_FLAG_MIPMAPS) : 0u);
-    texture = SOIL_create_OGL_texture(image.pixels.get(), image.size.width, image.size.height, image.channels,
-                                      SOIL_CREATE_NEW_ID, flags);
+    const GLuint name = NewBoundTexture(mipmaps);
+    texture = name == 0 ? 0
+                        : SOIL_create_OGL_texture(image.pixels.get(), image.size.width, image.size.height,
+                                                  image.channels, name, flags);
+    if (texture == 0 && name != 0) glDeleteTextures(1, &name);
   }
   if (texture == 0) return 0;
   glBindTexture(GL_TEXTURE_2D, texture);

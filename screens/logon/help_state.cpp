@@ -4,6 +4,7 @@
 #include "engine/message_ids.h"
 #include "engine/mesh_component.h"
 #include "engine/transform_component.h"
+#include "orbitapp/application_resources.h"
 #include "screens/logon/help_scroll.h"
 
 namespace {
@@ -118,7 +119,7 @@ void CHelpState::CreateCopyrightPages() {
     const ActorPtr actor = CreateSpriteActor(kPageNames[page], 0, kPagesTopY - kPageSize * static_cast<float>(page),
                                              kPageSize, kPageSize, "", {0, 0, 0, 0}, 2);
     actor->GetMesh()->SetWholePictureUV(kQuad);
-    actor->GetComponentAs<CGeometryComponent>(COMPONENT_GEOMETRY)->SetTexture(kQuad, App().m_CopyrightTextures[page]);
+    actor->GetComponentAs<CGeometryComponent>(COMPONENT_GEOMETRY)->SetTexture(kQuad, HelpPictureTexture(page));
     Adopt(actor);
   }
 }

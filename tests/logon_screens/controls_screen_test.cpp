@@ -1,5 +1,6 @@
 #include "engine/game_state_manager.h"
 #include "engine/message_ids.h"
+#include "orbitapp/application_resources.h"
 #include "screens/base/sprite_table.h"
 #include "tests/logon_screens/screen_fixture.h"
 
@@ -14,7 +15,7 @@ class ControlsScreen : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     // A small ad in English only; the right panel open.
-    app->m_AdBoxInfo->m_SmallAds[0]->m_Texture = app->m_CopyrightTextures[0];
+    app->m_AdBoxInfo->m_SmallAds[0]->m_Texture = HelpPictureTexture(0);
     app->m_RightPanelFolded = 0;
     app->m_AdBoxInfo->Show(0);
   }

@@ -1,6 +1,7 @@
 #include "engine/game_state_manager.h"
 #include "engine/message_ids.h"
 #include "engine/texture_manager.h"
+#include "orbitapp/application_resources.h"
 #include "screens/base/sprite_table.h"
 #include "screens/logon/help_scroll.h"
 #include "tests/logon_screens/screen_fixture.h"
@@ -99,7 +100,7 @@ TEST_F(HelpScreen, ScrollingElsewhereIsUndoneWhenTheTermsPageShows) {
 TEST_F(HelpScreen, TermsPagesHaveTheirOwnPictures) {
   Open(E_HELP_STATE);
   for (int page = 0; page < 4; ++page) {
-    EXPECT_EQ(TextureOf("CopyrightPage" + std::to_string(page + 1)), app->m_CopyrightTextures[page]);
+    EXPECT_EQ(TextureOf("CopyrightPage" + std::to_string(page + 1)), HelpPictureTexture(page));
   }
 }
 

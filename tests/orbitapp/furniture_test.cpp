@@ -5,6 +5,7 @@
 #include "engine/mesh_component.h"
 #include "engine/texture_manager.h"
 #include "engine/transform_component.h"
+#include "orbitapp/application_resources.h"
 #include "orbitapp/sprites.h"
 #include "tests/orbitapp/sarvane_fixture.h"
 
@@ -155,7 +156,7 @@ TEST_F(Panels, TheRightPanelHidesOnlyTheWatchRowsInUse) {
   EXPECT_TRUE(Shown("MoreDetailsHeader"));
   EXPECT_TRUE(Shown("WatchItemCover"));
   EXPECT_FALSE(Shown("AdBoxItem")) << "without an ad in the language, not even the placeholder";
-  app->m_AdBoxInfo->m_SmallAds[0]->m_Texture = app->m_CopyrightTextures[0];
+  app->m_AdBoxInfo->m_SmallAds[0]->m_Texture = HelpPictureTexture(0);
   app->FoldPanel(PANEL_RIGHT);
   app->UnfoldPanel(PANEL_RIGHT);
   EXPECT_TRUE(Shown("AdBoxItem"));

@@ -65,7 +65,9 @@ TEST(Lifecycle, StartsOnTheSplashScreenAndForwardsInputToIt) {
   app->Update(1.0f / 60);
   EXPECT_EQ(FontTable().size(), 33u) << "loaded in the first step after the first screen was drawn";
   EXPECT_EQ(CTextureManager::GetInstance().Textures().count("DirectionOff.png"), 1u);
-  for (int texture : app->m_CopyrightTextures) EXPECT_NE(texture, 0);
+  for (const char* shown_later : {"1.png", "4.png", "Core512.png", "Orbit.png"}) {
+    EXPECT_EQ(CTextureManager::GetInstance().Textures().count(shown_later), 0u) << shown_later << " waits for its first use";
+  }
   EXPECT_EQ(g_seen, (std::vector<std::string>{"enter 2", "render 2", "message 4", "message 13", "message 12",
                                               "update 2"}))
       << "the right-button release and the screen change reach no screen";
