@@ -11,6 +11,20 @@ namespace platform {
 
 namespace {
 
+// A display that is busy may refuse a connection now and take one a moment
+// later, so the start is tried a few times before it counts as failed.
+bool StartVideo() {
+  constexpr int kAttempts = 3;
+  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+    if (attempt < kAttempts) {
+      std::fprintf(stderr, "the video system did not start (%s); trying again\n", SDL_GetError());
+      SDL_Delay(1000);
+    }
+  }
+  return false;
+}
+
 [[noreturn]] void FailStartup(const char* what) {
   std::fprintf(stderr, "%s: %s\n", what, SDL_GetError());
   std::exit(1);
@@ -21,7 +35,11 @@ class SdlWindow : public IWindow {
   SdlWindow(const char* title, int width, int height) : m_Width(width), m_Height(height) {
     // No capture: a drag ends where the cursor leaves the window.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) FailStartup("could not start the video system");
+    // X11 only (SDL_VIDEODRIVER in the environment still chooses): when the
+    // display cannot be reached, SDL would otherwise go on to drivers that
+    // draw off screen, and the program would run with no window at all.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (!StartVideo()) FailStartup("could not start the video system");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);

@@ -40,4 +40,12 @@ TEST(Shell, FatalCheckEndsTheProcessWithoutADialog) {
   EXPECT_NE(app.Stderr().find("Assertion Failed: test check in Init"), std::string::npos) << app.Stderr();
 }
 
+TEST(Shell, ADisplayThatCannotBeReachedEndsTheStartInsteadOfRunningWithoutAWindow) {
+  ChildProcess app({kTestApplication}, {{"DISPLAY", ":999"}, {"KAVLEN_TEST_QUIT_AFTER_STEPS", "30"}});
+  ASSERT_TRUE(app.WaitForExit(kPatienceSeconds));
+  EXPECT_EQ(app.Status(), 1) << app.Stdout();
+  EXPECT_NE(app.Stderr().find("could not start the video system"), std::string::npos) << app.Stderr();
+  EXPECT_EQ(app.Stdout().find("first frame"), std::string::npos) << "no frame is drawn off screen";
+}
+
 }  // namespace
