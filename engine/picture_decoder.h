@@ -9,8 +9,7 @@
 #include "platform/image_texture.h"
 
 // Decodes compiled-in pictures on a worker thread ahead of their use, so that
-// making their textures later need not wait for the decoder. One worker is
-// enough: pictures decode one at a time anyway (platform::DecodeImage). It stays
+// making their textures later need not wait for the decoder. It stays
 // one picture ahead of the takers: a decoded 2048 atlas holds 16 MB until its
 // texture is made. The pictures are handed over by their bytes, which must
 // stay in place while it runs.

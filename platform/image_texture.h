@@ -1,33 +1,15 @@
 #pragma once
-#include <memory>
 #include <optional>
 #include <string_view>
 
+#include "platform/decoded_image.h"
+
 namespace platform {
-
-// Largest width and height of an image the program accepts.
-constexpr int kMaxImageSide = 4096;
-
-struct ImageSize {
-  int width = 0;
-  int height = 0;
-};
-
-// The pixels of a decoded image, freed with it.
-struct PixelsDeleter {
-  void operator()(unsigned char* pixels) const;
-};
-
-struct DecodedImage {
-  std::unique_ptr<unsigned char, PixelsDeleter> pixels;
-  ImageSize size;
-  int channels = 0;
-};
 
 // Decodes the image bytes (PNG, JPEG or BMP): nothing when the bytes are no
 // such image or the image is larger than kMaxImageSide on a side. The size in
-// the header is checked before decoding, so a small file cannot make the
-// decoder allocate gigabytes. Safe on any thread; decodes run one at a time.
+// the header is checked before the pixels are allocated, so a small file
+// cannot make the decoder allocate gigabytes. Safe on any thread.
 std::optional<DecodedImage> DecodeImage(std::string_view bytes);
 
 // Decodes the image bytes without making a texture and gives its size; nothing

@@ -1,10 +1,11 @@
 #include <SDL.h>
-#include <SOIL.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/event_translator.h"
+#include "platform/image_texture.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -93,16 +94,15 @@ class SdlWindow : public IWindow {
   }
 
   void SetIcon(const unsigned char* png, size_t size) override {
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels =
-        SOIL_load_image_from_memory(png, static_cast<int>(size), &width, &height, &channels, SOIL_LOAD_RGBA);
-    if (pixels == nullptr) return;
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    const std::optional<DecodedImage> image = DecodeImage({reinterpret_cast<const char*>(png), size});
+    if (!image || image->channels != 4) return;  // the icon is our own RGBA artwork
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image->pixels.get(), image->size.width,
+                                                           image->size.height, 32, static_cast<int>(image->RowBytes()),
+                                                           SDL_PIXELFORMAT_RGBA32);
     if (icon != nullptr) {
       SDL_SetWindowIcon(m_Window, icon);
       SDL_FreeSurface(icon);
     }
-    SOIL_free_image_data(pixels);
   }
 
   void Raise() override {

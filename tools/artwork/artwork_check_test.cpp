@@ -2,7 +2,6 @@
 // from a picture: each picture has the size of the program's resource table, every piece that is drawn has
 // visible pixels, the pieces that must cover what lies beneath are opaque, and distinct pieces do not overlap
 // (only cuts of one piece, which share a piece name, may).
-#include <SOIL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,12 +9,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/image_texture.h"
 
 namespace {
 
@@ -113,9 +116,10 @@ void SetSpan(Row& r, int size) {
     r.bottom = size - static_cast<int>(std::floor(std::min(r.y0, r.y1)));
 }
 
+// A picture as the program decodes it; only 8-bit RGBA ones are examined.
 struct Picture {
-    int width = 0, height = 0, channels = 0;
-    std::unique_ptr<unsigned char, void (*)(unsigned char*)> pixels{nullptr, SOIL_free_image_data};
+    int width = 0, height = 0;
+    std::unique_ptr<unsigned char[]> pixels;
     const unsigned char* Pixel(int x, int y) const { return pixels.get() + (static_cast<size_t>(y) * width + x) * 4; }
     unsigned char Alpha(int x, int y) const { return Pixel(x, y)[3]; }
 };
@@ -126,9 +130,14 @@ protected:
         rows_ = ReadTable(&error_);
         for (const auto& [name, size] : ResourceSizes()) {
             auto pic = std::make_unique<Picture>();
-            const std::string path = (SourceDir() / "resources" / name).string();
-            pic->pixels.reset(SOIL_load_image(path.c_str(), &pic->width, &pic->height, &pic->channels,
-                                              SOIL_LOAD_RGBA));
+            std::ifstream file(SourceDir() / "resources" / name, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            std::optional<platform::DecodedImage> image = platform::DecodeImage(bytes);
+            if (image && image->channels == 4) {
+                pic->width = image->size.width;
+                pic->height = image->size.height;
+                pic->pixels = std::move(image->pixels);
+            }
             pictures_[name] = std::move(pic);
         }
         for (auto& r : rows_) {
@@ -174,10 +183,9 @@ TEST_F(ArtworkCheck, TableIsReadable) {
 TEST_F(ArtworkCheck, EveryPictureHasTheSizeOfTheResourceTable) {
     for (const auto& [name, size] : ResourceSizes()) {
         const Picture* pic = Get(name);
-        ASSERT_NE(pic, nullptr) << "resources/" << name << " cannot be decoded: " << SOIL_last_result();
+        ASSERT_NE(pic, nullptr) << "resources/" << name << " does not decode as 8-bit RGBA";
         EXPECT_EQ(pic->width, size) << name;
         EXPECT_EQ(pic->height, size) << name;
-        EXPECT_EQ(pic->channels, 4) << name << " is not RGBA";
     }
 }
 
