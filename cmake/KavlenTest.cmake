@@ -1,4 +1,4 @@
-# kavlen_add_test(NAME <name> SOURCES <files...> LIBS <targets...> LABELS <unit|gl|e2e|fuzz...>
+# kavlen_add_test(NAME <name> SOURCES <files...> LIBS <targets...> LABELS <unit|service|gl|e2e|fuzz...>
 #                 [ENVIRONMENT <VAR=value...>] [TIMEOUT <seconds>])
 # A GoogleTest executable registered with CTest under the given labels.
 # Every test runs with KAVLEN_FATAL_NO_DIALOG=1 so no fatal check can wait on a dialog;

@@ -19,6 +19,7 @@ constexpr long kMaxRedirects = 5;
 
 std::atomic<bool> initialised{false};
 std::atomic<bool> cancelled{false};
+std::atomic<long> stall_seconds{kStallSeconds};
 
 // Progress callback: a non-zero result aborts the transfer.
 int AbortWhenCancelled(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return cancelled.load() ? 1 : 0; }
@@ -69,6 +70,8 @@ void SetSafetyOption(CURL* curl, CURLoption option, Value value) {
 
 }  // namespace
 
+void SetStallSeconds(long seconds) { stall_seconds = seconds > 0 ? seconds : kStallSeconds; }
+
 void TrustOnlyCertificatesOfFile(const std::string& pem_file) {
   std::lock_guard<std::mutex> lock(trusted_file_mutex);
   trusted_file = pem_file;
@@ -107,7 +110,7 @@ HttpAnswer HttpGet(const std::string& address, const HttpLimits& limits) {
   }
   SetSafetyOption(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
   SetSafetyOption(curl, CURLOPT_LOW_SPEED_LIMIT, kStallBytesPerSecond);
-  SetSafetyOption(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+  SetSafetyOption(curl, CURLOPT_LOW_SPEED_TIME, stall_seconds.load());
   SetSafetyOption(curl, CURLOPT_TIMEOUT, limits.total_seconds);
   SetSafetyOption(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.body_cap));
   SetSafetyOption(curl, CURLOPT_NOSIGNAL, 1L);

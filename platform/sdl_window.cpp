@@ -26,10 +26,15 @@ bool StartVideo() {
   return false;
 }
 
-[[noreturn]] void FailStartup(const char* what) {
+[[noreturn]] void FailStartup(const char* what, const char* remedy = nullptr) {
   std::fprintf(stderr, "%s: %s\n", what, SDL_GetError());
+  if (remedy != nullptr) std::fprintf(stderr, "%s\n", remedy);
   std::exit(1);
 }
+
+constexpr const char* kDisplayRemedy =
+    "the program needs an X display: set DISPLAY to one (for instance DISPLAY=:0), "
+    "or start it with ./run.sh, which runs it on a private Xvfb display when there is none";
 
 class SdlWindow : public IWindow {
  public:
@@ -40,7 +45,7 @@ class SdlWindow : public IWindow {
     // display cannot be reached, SDL would otherwise go on to drivers that
     // draw off screen, and the program would run with no window at all.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    if (!StartVideo()) FailStartup("could not start the video system");
+    if (!StartVideo()) FailStartup("could not start the video system", kDisplayRemedy);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);

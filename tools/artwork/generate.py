@@ -10,6 +10,7 @@ Same input, same output: nothing random is left unseeded and PNG files carry no 
 Needs Debian's python3-pil and the fonts fonts-liberation and fonts-wqy-microhei.
 """
 import argparse
+import functools
 import math
 import os
 import random
@@ -343,6 +344,7 @@ NO_LINE_START = set("，。、；：？！）」』》〉,.;:?!)%”’")
 NO_LINE_END = set("（「『《〈(“‘")
 
 
+@functools.lru_cache(maxsize=None)  # the terms' layout tries many spacings over the same paragraphs
 def wrap(s, size, width, bold=False):
     """Breaks s into lines no wider than width pixels: at blanks for Latin text, between characters for CJK."""
     f = font_for(s, size, bold)
@@ -1425,9 +1427,12 @@ TERMS_LAYOUT = {
     "left": 112, "right": 806, "top_first": 70, "top": 36, "bottom": 988,
     "body": 20, "line": 31, "heading": 22, "heading_gap": 14, "para_gap": 10,
     # The help screen scrolls the pages until page 4 stands at y -10.6: only its top 421 rows are ever seen.
-    "last_page_limit": 400,
-    # Spacing is widened by up to this many pixels a line to spread the text; the closing mark sits end_gap below.
-    "most_extra": 16, "end_gap": 22,
+    # The terms end between last_page_fill and last_page_limit there, so that page 4 is not left nearly empty.
+    "last_page_fill": 300, "last_page_limit": 400,
+    # Lines are widened by up to most_extra pixels to spread the text; the gaps between paragraphs follow by half
+    # as much, or shrink by up to most_gap_cut when whole paragraphs would end the text too low or too high.
+    # The closing mark sits end_gap below the last line.
+    "most_extra": 16, "most_gap_cut": 6, "end_gap": 22,
 }
 
 
@@ -1455,32 +1460,50 @@ def flow_terms(line, para_gap, heading_gap):
             y += line
         return True
 
-    for para in texts.TERMS.strip("\n").split("\n"):
+    def height(para):
         if para.startswith("# "):
-            if y + 3 * line > L["bottom"]:          # keep a heading with its first lines
-                page, y = page + 1, L["top"]
+            return heading_gap + len(wrap(para[2:], L["heading"], width, True)) * line
+        return para_gap + len(wrap(para, L["body"], width, False)) * line
+
+    def page_break_before(needed):
+        """Pages break between paragraphs: one that does not fit below y starts the next page (a paragraph taller
+        than a whole page still runs over)."""
+        nonlocal page, y
+        if y + needed > L["bottom"] and y > L["top"]:
+            page, y = page + 1, L["top"]
+
+    paras = texts.TERMS.strip("\n").split("\n")
+    for i, para in enumerate(paras):
+        if para.startswith("# "):
+            # A heading stays on the page of the paragraph it heads.
+            following = height(paras[i + 1]) if i + 1 < len(paras) else 0
+            page_break_before(height(para) + following)
             fits = page < 4 and place("heading", para[2:], L["heading"], True, heading_gap)
         else:
-            fits = place("body", para, L["body"], False, para_gap if y > L["top"] else 0)
+            page_break_before(height(para))
+            fits = page < 4 and place("body", para, L["body"], False, para_gap if y > L["top"] else 0)
         if not fits:
             return None
     # A closing mark under the last paragraph: the reader sees where the terms end.
     y += L["end_gap"]
     pages[page].append(("end", (L["left"] + L["right"]) / 2.0, y, ""))
-    if page != 3 or y > L["last_page_limit"]:
+    if page != 3 or not L["last_page_fill"] <= y <= L["last_page_limit"]:
         return None
     return pages
 
 
+@functools.lru_cache(maxsize=None)  # one layout for the four pages
 def layout_terms():
-    """Flows the terms over the four pages with the widest spacing that still ends them in the part of page 4
-    that the help screen shows, so that the text fills the pages instead of leaving the last one nearly empty."""
+    """Flows the terms over the four pages with the widest spacing that ends them in the part of page 4 that the
+    help screen shows, so that the text fills the pages instead of leaving the last one nearly empty."""
     L = TERMS_LAYOUT
     for extra in range(L["most_extra"], -1, -1):
-        pages = flow_terms(L["line"] + extra, L["para_gap"] + extra // 2, L["heading_gap"] + extra // 2)
-        if pages:
-            return pages
-    raise SystemExit("terms and conditions do not fit on four pages above row %d of page 4" % L["last_page_limit"])
+        for gap in range(extra // 2, -L["most_gap_cut"] - 1, -1):
+            pages = flow_terms(L["line"] + extra, L["para_gap"] + gap, L["heading_gap"] + gap)
+            if pages:
+                return pages
+    raise SystemExit("terms and conditions do not end between rows %d and %d of page 4"
+                     % (L["last_page_fill"], L["last_page_limit"]))
 
 
 def paint_terms(pc, index):
