@@ -165,6 +165,9 @@ class CSarvane : public IApplication {
   void UnfoldPanel(int panel);
   void ShowPanelContents(int panel);
   void HidePanelContents(int panel);
+  // Shows "AddWatchListHeader" when the selected planet can join the watch
+  // list, hides it otherwise; for an open right panel.
+  void ShowAddButtonByPickingRule();
   void ShowMessageBox();
   void HideMessageBox();
   // Puts the message of the current language into the box's lines and shows it.
