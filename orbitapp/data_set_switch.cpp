@@ -117,6 +117,8 @@ void CSarvane::SwitchDataSet() {
     RebuildFromView(next->second);
     m_CurrentDataSet = m_NextDataSet;
     RefreshWatchPanel();
+    // The right panel opened before the selection and the watch list were back.
+    if (m_RightPanelFolded == 0) ShowAddButtonByPickingRule();
   } else {
     std::printf("Downloading Item: %s\n", next_name.c_str());
     if (!ShowDownloadedDataSet()) {

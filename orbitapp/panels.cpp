@@ -92,14 +92,7 @@ void CSarvane::ShowPanelContents(int panel) {
       break;
     case PANEL_RIGHT: {
       for (const char* name : kRightPanelFrames) FindActor(name)->EnableAllComponents();
-      // The add button follows the picking rule, so it never offers the
-      // centre, an unselected planet or one already watched.
-      const ActorPtr add = FindActor("AddWatchListHeader");
-      if (CanAddToWatchList(m_SelectedPlanet, m_WatchList)) {
-        add->EnableAllComponents();
-      } else {
-        add->DisableAllComponents();
-      }
+      ShowAddButtonByPickingRule();
       const ActorPtr more = FindActor("MoreDetailsHeader");
       if (m_WatchList.empty()) {
         more->DisableAllComponents();
@@ -119,6 +112,17 @@ void CSarvane::ShowPanelContents(int panel) {
       break;
     default:
       break;
+  }
+}
+
+// The add button never offers the centre, an unselected planet or one
+// already watched.
+void CSarvane::ShowAddButtonByPickingRule() {
+  const ActorPtr add = FindActor("AddWatchListHeader");
+  if (CanAddToWatchList(m_SelectedPlanet, m_WatchList)) {
+    add->EnableAllComponents();
+  } else {
+    add->DisableAllComponents();
   }
 }
 

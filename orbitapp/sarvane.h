@@ -98,8 +98,8 @@ class CSarvane : public IApplication {
   bool Login();
   // False when the program is ending for an update (the quit message is posted).
   bool CheckVersion();
-  // Reads a table-of-contents answer into m_GroupMap; the name of the data set
-  // to load first, or none when the answer is rejected.
+  // An accepted table-of-contents answer replaces m_GroupMap; the name of the
+  // data set to load first, or none (m_GroupMap kept) when it is rejected.
   std::optional<std::u16string> ParseToc(const TrimmedText& answer);
   // Reads a downloaded data-set text under the name m_CurrentTradingView;
   // none (after the check's line on stdout) when rejected.
@@ -165,6 +165,9 @@ class CSarvane : public IApplication {
   void UnfoldPanel(int panel);
   void ShowPanelContents(int panel);
   void HidePanelContents(int panel);
+  // Shows "AddWatchListHeader" when the selected planet can join the watch
+  // list, hides it otherwise; for an open right panel.
+  void ShowAddButtonByPickingRule();
   void ShowMessageBox();
   void HideMessageBox();
   // Puts the message of the current language into the box's lines and shows it.

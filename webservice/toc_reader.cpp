@@ -1,5 +1,7 @@
 #include "webservice/toc_reader.h"
 
+#include <utility>
+
 #include "webservice/json_parse.h"
 #include "webservice/json_validate.h"
 
@@ -58,15 +60,19 @@ void ReadTocTrees(JsonValue& raw, JsonValue& stripped, TocGroupMap& groups) {
 
 std::optional<std::u16string> ReadTableOfContents(const TrimmedText& answer, TocGroupMap& groups) {
   if (IsFailedAnswer(answer.raw) || !IsValidJsonText(answer.stripped)) return std::nullopt;
+  // A fresh map per answer: groups of an earlier answer must neither block
+  // this one (an empty first group) nor outlive it (a tab of a dropped group).
+  TocGroupMap read;
   try {
     JsonValue raw;
     JsonValue stripped;
     ParseJsonText(answer.raw, raw);
     ParseJsonText(answer.stripped, stripped);
-    ReadTocTrees(raw, stripped, groups);
+    ReadTocTrees(raw, stripped, read);
   } catch (...) {
     return std::nullopt;
   }
-  if (groups.empty() || groups.begin()->second.m_DataSets.empty()) return std::nullopt;
+  if (read.empty() || read.begin()->second.m_DataSets.empty()) return std::nullopt;
+  groups = std::move(read);
   return groups.begin()->second.m_DataSets.begin()->second.m_Name;
 }

@@ -21,6 +21,7 @@ void ReadTocTrees(JsonValue& raw, JsonValue& stripped, TocGroupMap& groups);
 
 // The whole reading of a downloaded table of contents: the failed-answer rule
 // on the raw text, validity of the stripped copy, both parses and ReadTocTrees.
+// An accepted answer replaces `groups` whole; a rejected one leaves it as it was.
 // Returns the name of the data set to load first (the first data set, in key
 // order, of the first group in key order), or nothing when the answer is
 // rejected: failed, not valid JSON, no group, or a first group without a data set.

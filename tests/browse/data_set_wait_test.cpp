@@ -214,6 +214,58 @@ TEST_F(DataSetWait, AnotherDataSetsTabSwitchesOnceAndACachedViewNeedsNoRequest) 
   EXPECT_EQ(app->m_CurrentDataSet, kOther);
 }
 
+// A picked stock is picked again when its data set comes back from the
+// cache, and the add button shows for it exactly as the pick left it.
+TEST_F(DataSetWait, ACachedReturnShowsTheAddButtonAsThePickLeftIt) {
+  const auto switch_to = [](const std::u16string& data_set) {
+    ClickTab(data_set);
+    RunQueued();
+    Render(2);
+    RunQueued();
+  };
+  // Planets are named anew when a view is rebuilt: stocks are told by name.
+  const auto stock_named = [this](const std::u16string& name) {
+    for (const ActorPtr& planet : app->m_PlanetList) {
+      if (PlanetOf(planet)->m_EnglishName == name) return planet;
+    }
+    return ActorPtr();
+  };
+  switch_to(kOther);
+  switch_to(kFirst);  // read again once: from now on both views come from the cache
+  const std::u16string first_stock = PlanetOf(FindActor("Planet1"))->m_EnglishName;
+  const std::u16string second_stock = PlanetOf(FindActor("Planet2"))->m_EnglishName;
+  struct Case {
+    const char* what;
+    std::u16string stock;
+    bool watched;
+    bool right_folded;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"a watched stock cannot be added again", first_stock, true, false, false},
+      {"a folded panel keeps it hidden", second_stock, false, true, false},
+      {"an unwatched stock can be added", second_stock, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    app->m_PickCandidates = {stock_named(c.stock)};
+    app->ResolvePick();
+    if (c.watched) Click("AddWatchListHeader");
+    if (c.right_folded) app->FoldPanel(PANEL_RIGHT);
+    testing::internal::CaptureStdout();
+    switch_to(kOther);
+    switch_to(kFirst);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Cached Item: techleaders"), std::string::npos);
+    ASSERT_NE(app->m_SelectedPlanet, nullptr);
+    EXPECT_EQ(app->m_SelectedPlanet, stock_named(c.stock));
+    EXPECT_EQ(Shown("AddWatchListHeader"), c.shown);
+    if (c.right_folded) app->UnfoldPanel(PANEL_RIGHT);
+  }
+  Click("AddWatchListHeader");
+  ASSERT_EQ(app->m_WatchList.size(), 2u);
+  EXPECT_EQ(app->m_WatchList.back(), stock_named(second_stock));
+}
+
 TEST_F(DataSetWait, AFailedSwitchGoesBackToThePlayScreenWithTheConnectionError) {
   ASSERT_TRUE(service_->SetFault(kOtherPath, "404"));
   ClickTab(kOther);

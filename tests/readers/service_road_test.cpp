@@ -151,7 +151,7 @@ TEST_F(ServiceRoadTest, ChosenDocumentsAtTheDataSetAndTableOfContentsAddresses) 
   ASSERT_TRUE(serve(R"({"Group 1": {"title": {"english": "No data sets"}}})", "data/toc_win_e.json"));
   TocGroupMap groups;
   EXPECT_FALSE(ReadTableOfContents(HttpGetTrimmed(DocumentAddress(Constants::PATH_TOC_WIN_E)), groups));
-  EXPECT_EQ(groups.count(u"group1"), 1u);
+  EXPECT_TRUE(groups.empty()) << "a rejected table is not kept";
   unlink(path);
 
   // Served once more from a file that is gone: the service refuses the command.

@@ -53,17 +53,22 @@ TEST(TocReader, NormalisesNamesAndTextsAndOrdersKeysAsTexts) {
   EXPECT_EQ(groups.at(u"group_a").m_Title.m_SChinese, u"甲");
 }
 
-TEST(TocReader, KeepsWhatAnEarlierLoadReadAndUpdatesFieldByField) {
+// A load after a rejected one (Retry) must start from the new answer alone.
+TEST(TocReader, AnAcceptedAnswerReplacesTheGroupsARejectedOneKeepsThem) {
   TocGroupMap groups;
   ASSERT_TRUE(ReadTableOfContents(
-      Answer(uR"({"group1": {"title": {"english": "One", "tchinese": "一"}, "dataset1": {"name": "a"}},
+      Answer(uR"({"group1": {"title": {"english": "One"}, "dataset1": {"name": "a"}},
                   "group2": {"dataset1": {"name": "b"}}})"),
       groups));
-  ASSERT_TRUE(ReadTableOfContents(Answer(uR"({"group1": {"title": {"english": "Uno"}}})"), groups));
-  EXPECT_EQ(groups.size(), 2u);
-  EXPECT_EQ(groups.at(u"group1").m_Title.m_English, u"uno");
-  EXPECT_EQ(groups.at(u"group1").m_Title.m_TChinese, u"一");
-  EXPECT_EQ(groups.at(u"group1").m_DataSets.at(u"dataset1").m_Name, u"a");
+  EXPECT_FALSE(ReadTableOfContents(Answer(uR"({"group0": {"title": {"english": "Empty"}}})"), groups));
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups.at(u"group1").m_Title.m_English, u"one");
+
+  const auto first = ReadTableOfContents(Answer(uR"({"group3": {"dataset1": {"name": "c"}}})"), groups);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(*first, u"c");
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups.begin()->first, u"group3");
 }
 
 TEST(TocReader, RejectedAnswers) {

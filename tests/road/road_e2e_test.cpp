@@ -144,6 +144,54 @@ TEST_F(Road, RejectedDocumentsShowTheErrorPageAndRetryLoads) {
   }
 }
 
+constexpr char kInfoPictures[] = "images/info/";
+constexpr int kInfoX = 115, kInfoY = 19;  // the top bar's information button
+
+// Retry reads the table of contents anew: no group of an earlier table blocks
+// the load or stays as a tab of the information page.
+TEST_F(Road, RetryLoadsFromTheNewTableOfContentsAlone) {
+  const struct {
+    const char* what;
+    const char* table;
+    const char* failed_path;  // the request the first load ends with
+  } cases[] = {
+      {"a rejected table: its first group lists no data set",
+       R"({"Group 0": {"title": {"english": "Empty"}}})", kToc},
+      {"an accepted table whose data set is missing, with a group the service's table lacks",
+       R"({"Group 4": {"title": {"english": "Dropped"}, "Data Set 1": {"name": "GONE"},
+                       "intro_page": {"english": "tavoro-sarvane-api/images/info/group4_en.png"}}})",
+       "data/gone.json"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RoadProgram run;
+    ASSERT_TRUE(run.started());
+    const fs::path served = run.Folder() / "served.json";
+    std::ofstream(served, std::ios::binary) << c.table;
+    ASSERT_TRUE(run.Service().SetFault(kToc, "document", "&times=1&file=" + served.string()));
+    run.Start();
+    ASSERT_TRUE(run.WaitForRequest(c.failed_path)) << run.Service().Log();
+    ASSERT_TRUE(run.WaitForScreen(E_NETWORK_ERROR_STATE)) << run.Process().Stderr();
+    RoadProgram::Click(kRetryX, kButtonY);
+    ASSERT_TRUE(run.WaitForRequest(kFirstDataSet)) << run.Service().Log();
+    ASSERT_TRUE(run.WaitForRequest(kCommentary)) << run.Process().Stderr();
+    ASSERT_TRUE(run.WaitForScreen(E_PLAY_STATE));
+
+    // The page opens on the first group; three Tabs go round the service's
+    // three groups and back to the first, whose picture is cached.
+    ASSERT_TRUE(run.ClickOpens(kInfoX, kInfoY, E_INFO_STATE));
+    for (int pictures = 1; pictures <= 3; ++pictures) {
+      ASSERT_TRUE(WaitUntil(30, [&] { return run.Service().CountRequests(kInfoPictures) >= pictures; }));
+      ASSERT_TRUE(run.WaitForFrames());
+      RunCommand("xdotool key Tab");
+    }
+    ASSERT_TRUE(run.WaitForFrames());
+    ASSERT_TRUE(run.WaitForFrames());
+    EXPECT_EQ(run.Service().CountRequests(kInfoPictures), 3) << run.Service().Log();
+    ASSERT_TRUE(run.CloseAndWait()) << run.Process().Stderr();
+  }
+}
+
 TEST_F(Road, APlainDataSetLoadsThroughTheFallback) {
   ASSERT_TRUE(road.Service().SetFault(kFirstDataSet, "plain"));
   road.Start();
