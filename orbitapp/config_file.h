@@ -12,12 +12,9 @@
 
 inline constexpr char kConfigFileName[] = "Config.txt";
 
-// The characters the readers split words at: U+0009 to U+000D and the
-// Unicode space separators (U+0020, U+00A0, U+3000 and the others).
-bool IsConfigSpace(char16_t unit);
-
-// The words of the file's text after its first unit (when that is a
-// byte-order mark) and one more; false when the file cannot be read.
+// The words (split at platform::IsWideSpace) of the file's text after its
+// first unit (when that is a byte-order mark) and one more; false when the
+// file cannot be read.
 bool ReadConfigWords(const std::string& path, std::vector<std::u16string>& words);
 
 // The language the last recognised "Language" entry names; `language` when none.

@@ -1,5 +1,6 @@
 #include "webservice/toc_reader.h"
 
+#include "platform/unicode.h"
 #include "webservice/json_parse.h"
 #include "webservice/json_validate.h"
 
@@ -32,7 +33,7 @@ void ReadLanguagePair(JsonValue& raw, JsonValue* stripped, LocalizedText& text) 
 void ReadDataSetPair(JsonValue& raw, JsonValue* stripped, TocDataSetEntry& entry) {
   ForEachPair(raw, stripped, [&](JsonValue& member, JsonValue* partner) {
     const std::u16string name = NormalisedName(member);
-    if (name == u"name") entry.m_Name = NormaliseTocText(member.AsString());
+    if (name == u"name") entry.m_Name = DataSetKey(member.AsString());
     else if (name == u"title") ReadLanguagePair(member, partner, entry.m_Title);
   });
 }
@@ -47,6 +48,8 @@ void ReadGroupPair(JsonValue& raw, JsonValue* stripped, TocGroupRecord& group) {
 }
 
 }  // namespace
+
+std::u16string DataSetKey(const std::u16string& name) { return platform::WithoutWideSpace(NormaliseTocText(name)); }
 
 void ReadTocTrees(JsonValue& raw, JsonValue& stripped, TocGroupMap& groups) {
   if (raw.GetType() != JSON_OBJECT) return;

@@ -11,6 +11,8 @@
 #include <iterator>
 
 #include "platform/replace_file.h"
+#include "platform/unicode.h"
+#include "webservice/toc_reader.h"
 
 namespace {
 
@@ -206,9 +208,32 @@ TEST_F(ConfigFile, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
 
+// The table of contents names a data set with white space in it; Config.txt
+// holds a block for it from an earlier run; the user has changed its list since.
+TEST_F(ConfigFile, ADataSetHasOneKeyFromTheTableOfContentsThroughTheFile) {
+  const std::u16string toc = u"{\"group1\": {\"dataset1\": {\"name\": \"HK  Main\u00A0Board \"}}}";
+  TocGroupMap groups;
+  const std::optional<std::u16string> key = ReadTableOfContents({toc, platform::WithoutWideSpace(toc)}, groups);
+  ASSERT_TRUE(key.has_value());
+  EXPECT_EQ(*key, u"hkmainboard");
+
+  WriteFile(FileBytes(u"{ Dataset hkmainboard Watch0 00005 Watch1 Empty Watch2 Empty }"));
+  Views views = {{*key, DataSetViewState()}};
+  ReadWatchLists(Words(), views);
+  EXPECT_EQ(views.size(), 1u);
+  EXPECT_EQ(views[*key].m_WatchCodes, std::vector<std::u16string>{u"00005"}) << "the saved list comes back";
+
+  views[*key] = Watching({kTencent});
+  const Views read = RoundTrip(views);
+  ASSERT_EQ(read.count(u"hkmainboard"), 1u);
+  EXPECT_EQ(read.at(u"hkmainboard").m_WatchCodes, std::vector<std::u16string>{u"00700"}) << "the edit is kept";
+}
+
 TEST(ConfigSpace, TheWriterRemovesExactlyWhatTheReaderSplitsOn) {
-  for (char16_t unit : {u'\t', u'\n', u'\r', u' ', u'\u00A0', u'\u2003', u'\u3000'}) EXPECT_TRUE(IsConfigSpace(unit));
-  for (char16_t unit : {u'a', u'_', u'\u00FF', u'\u4E2D', u'\uFEFF'}) EXPECT_FALSE(IsConfigSpace(unit));
+  for (char16_t unit : {u'\t', u'\n', u'\r', u' ', u'\u00A0', u'\u2003', u'\u3000'}) {
+    EXPECT_TRUE(platform::IsWideSpace(unit));
+  }
+  for (char16_t unit : {u'a', u'_', u'\u00FF', u'\u4E2D', u'\uFEFF'}) EXPECT_FALSE(platform::IsWideSpace(unit));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "orbitapp/config_file.h"
+#include "orbitapp/watch_list.h"
 #include "tests/orbitapp/sarvane_fixture.h"
 
 namespace orbit_test {
@@ -77,6 +78,25 @@ TEST_F(SarvaneConfig, AFailedWriteKeepsTheOldFileAndTheReadMark) {
   app->SaveConfig();
   EXPECT_EQ(Words(), before);
   EXPECT_EQ(app->m_ConfigRead, 1) << "a later save tries again";
+}
+
+// A code with a space that Config.txt's writer removes (here a no-break space)
+// still finds its stock after the file was written and read again.
+TEST_F(SarvaneConfig, ACodeWithAnyKindOfSpaceFindsItsStockAfterARestart) {
+  BuildFurniture();
+  LoadDataSet({{"00001", {u"Alpha", u"", u""}}, {"00700", {u"Tencent", u"", u""}}});
+  const ActorPtr tencent = FindActor("Planet2");
+  PlanetOf(tencent)->m_Attributes[u"Code"] = u"00\u00A0700";
+  app->LoadConfig();
+  app->m_WatchList = {tencent};
+  app->StoreWatchList(app->m_SarvaneStateMap[u"test.json"], kNoAttributeWarning);
+  app->SaveConfig();
+
+  app->m_SarvaneStateMap[u"test.json"] = DataSetViewState();
+  app->m_WatchList.clear();
+  app->LoadConfig();
+  app->RefreshWatchPanel();
+  EXPECT_EQ(app->m_WatchList, std::list<ActorPtr>{tencent});
 }
 
 TEST_F(SarvaneConfig, ShutdownStoresTheWatchListAndWritesAfterALoad) {
