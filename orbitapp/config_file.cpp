@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/replace_file.h"
 #include "platform/unicode.h"
 
 namespace {
@@ -125,9 +124,10 @@ void AppendBlock(std::u16string& text, const std::u16string& name, const DataSet
 
 }  // namespace
 
-bool ReadConfigWords(const std::string& path, std::vector<std::u16string>& words) {
+platform::FileReadResult ReadConfigWords(const std::string& path, std::vector<std::u16string>& words) {
   std::string bytes;
-  if (!platform::ReadFileContents(path, bytes)) return false;
+  const platform::FileReadResult read = platform::ReadFileContents(path, bytes);
+  if (read != platform::FileReadResult::kRead) return read;
   std::u16string units;
   for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
     units.push_back(static_cast<char16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8)));
@@ -145,7 +145,7 @@ bool ReadConfigWords(const std::string& path, std::vector<std::u16string>& words
       word.push_back(units[i]);
     }
   }
-  return true;
+  return read;
 }
 
 int ReadLanguage(const std::vector<std::u16string>& words, int language) {
