@@ -4,6 +4,8 @@
 #include "orbitapp/config_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -209,6 +211,29 @@ TEST_F(ConfigFile, AFailedWriteLeavesTheOldFileWhole) {
   fs::remove_all(path + ".tmp");
   EXPECT_TRUE(platform::ReplaceFileContents(path, "new"));
   EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+// ReplaceFileContents in a child whose files may not grow past `limit` bytes,
+// so that its write stops part-way; true when the call returned true.
+bool ReplaceUnderFileSizeLimit(const std::string& path, const std::string& bytes, rlim_t limit) {
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);  // the write then comes back short instead of ending the child
+    const rlimit cap = {limit, limit};
+    setrlimit(RLIMIT_FSIZE, &cap);
+    _exit(platform::ReplaceFileContents(path, bytes) ? 0 : 1);
+  }
+  int status = 0;
+  EXPECT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status));
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(ConfigFile, AWriteThatStopsPartWayLeavesTheOldFileWhole) {
+  WriteFile("old content");
+  EXPECT_FALSE(ReplaceUnderFileSizeLimit(path, std::string(4096, 'x'), 100));
+  EXPECT_EQ(ReadBytes(path), "old content");
   EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
 
