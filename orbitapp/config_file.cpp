@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/replace_file.h"
+#include "platform/unicode.h"
 
 namespace {
 
@@ -87,17 +87,9 @@ void ReadBlock(WordCursor& words, std::map<std::u16string, DataSetViewState>& vi
   }
 }
 
-std::u16string WithoutSpace(const std::u16string& text) {
-  std::u16string kept;
-  for (char16_t unit : text) {
-    if (!IsConfigSpace(unit)) kept.push_back(unit);
-  }
-  return kept;
-}
-
 // A value as one word that reads back as itself, or "Empty" for none.
 std::u16string ValueWord(const std::u16string& text) {
-  const std::u16string word = WithoutSpace(text);
+  const std::u16string word = platform::WithoutWideSpace(text);
   return word.empty() ? kEmptyValue : word;
 }
 
@@ -109,7 +101,7 @@ void AppendBlock(std::u16string& text, const std::u16string& name, const DataSet
   std::vector<std::u16string> codes;
   std::vector<LocalizedText> names;
   for (size_t k = 0; k < view.m_WatchCodes.size() && codes.size() < 3; ++k) {
-    const std::u16string code = WithoutSpace(view.m_WatchCodes[k]);
+    const std::u16string code = platform::WithoutWideSpace(view.m_WatchCodes[k]);
     if (!IsValue(code)) continue;
     codes.push_back(code);
     names.push_back(k < view.m_WatchNames.size() ? view.m_WatchNames[k] : LocalizedText());
@@ -132,24 +124,10 @@ void AppendBlock(std::u16string& text, const std::u16string& name, const DataSet
 
 }  // namespace
 
-bool IsConfigSpace(char16_t unit) {
-  if (unit >= 0x0009 && unit <= 0x000D) return true;
-  switch (unit) {
-    case 0x0020:
-    case 0x00A0:
-    case 0x1680:
-    case 0x202F:
-    case 0x205F:
-    case 0x3000:
-      return true;
-    default:
-      return unit >= 0x2000 && unit <= 0x200A;
-  }
-}
-
-bool ReadConfigWords(const std::string& path, std::vector<std::u16string>& words) {
+platform::FileReadResult ReadConfigWords(const std::string& path, std::vector<std::u16string>& words) {
   std::string bytes;
-  if (!platform::ReadFileContents(path, bytes)) return false;
+  const platform::FileReadResult read = platform::ReadFileContents(path, bytes);
+  if (read != platform::FileReadResult::kRead) return read;
   std::u16string units;
   for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
     units.push_back(static_cast<char16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8)));
@@ -160,14 +138,14 @@ bool ReadConfigWords(const std::string& path, std::vector<std::u16string>& words
   words.clear();
   std::u16string word;
   for (size_t i = start; i <= units.size(); ++i) {
-    if (i == units.size() || IsConfigSpace(units[i])) {
+    if (i == units.size() || platform::IsWideSpace(units[i])) {
       if (!word.empty()) words.push_back(word);
       word.clear();
     } else {
       word.push_back(units[i]);
     }
   }
-  return true;
+  return read;
 }
 
 int ReadLanguage(const std::vector<std::u16string>& words, int language) {
@@ -192,7 +170,7 @@ void ReadWatchLists(const std::vector<std::u16string>& words, std::map<std::u16s
 std::string EncodeConfig(const std::map<std::u16string, DataSetViewState>& views, int language) {
   std::u16string text;
   for (const auto& [name, view] : views) {
-    const std::u16string word = WithoutSpace(name);
+    const std::u16string word = platform::WithoutWideSpace(name);
     if (!word.empty()) AppendBlock(text, word, view);
   }
   AppendLine(text, u"{");

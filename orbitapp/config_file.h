@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "orbitapp/app_records.h"
+#include "platform/replace_file.h"
 
 // Config.txt: the language and every data set's watch list, UTF-16LE with two
 // byte-order marks and CR LF line ends. Readers see the text as words split
@@ -12,13 +13,10 @@
 
 inline constexpr char kConfigFileName[] = "Config.txt";
 
-// The characters the readers split words at: U+0009 to U+000D and the
-// Unicode space separators (U+0020, U+00A0, U+3000 and the others).
-bool IsConfigSpace(char16_t unit);
-
-// The words of the file's text after its first unit (when that is a
-// byte-order mark) and one more; false when the file cannot be read.
-bool ReadConfigWords(const std::string& path, std::vector<std::u16string>& words);
+// The words (split at platform::IsWideSpace) of the file's text after its
+// first unit (when that is a byte-order mark) and one more; the words are
+// left as they were unless the file was read.
+platform::FileReadResult ReadConfigWords(const std::string& path, std::vector<std::u16string>& words);
 
 // The language the last recognised "Language" entry names; `language` when none.
 int ReadLanguage(const std::vector<std::u16string>& words, int language);

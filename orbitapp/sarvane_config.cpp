@@ -1,15 +1,26 @@
+#include <cstdio>
+
 #include "orbitapp/config_file.h"
 #include "orbitapp/sarvane.h"
-#include "platform/replace_file.h"
 
 void CSarvane::ReadLanguageSetting() {
   std::vector<std::u16string> words;
-  if (ReadConfigWords(kConfigFileName, words)) m_Language = ReadLanguage(words, m_Language);
+  if (ReadConfigWords(kConfigFileName, words) == platform::FileReadResult::kRead) {
+    m_Language = ReadLanguage(words, m_Language);
+  }
 }
 
 void CSarvane::LoadConfig() {
   std::vector<std::u16string> words;
-  if (ReadConfigWords(kConfigFileName, words)) ReadWatchLists(words, m_SarvaneStateMap);
+  const platform::FileReadResult read = ReadConfigWords(kConfigFileName, words);
+  if (read == platform::FileReadResult::kRead) ReadWatchLists(words, m_SarvaneStateMap);
+  // A file we could not read holds watch lists that are not in memory, and a
+  // read-only one is the user's choice: neither is ever replaced.
+  if (read == platform::FileReadResult::kUnreadable || !platform::IsReplaceable(kConfigFileName)) {
+    std::printf("%s cannot be read or written; it is left as it is\n", kConfigFileName);
+    m_ConfigRead = 0;
+    return;
+  }
   m_ConfigRead = 1;
 }
 

@@ -70,7 +70,7 @@ bool CSarvane::ResetView() {
       const std::u16string* code = WatchCodeOf(*PlanetOf(actor), m_SearchAttribute, kNoAttributeFoundWarning);
       if (!code) continue;
       for (size_t j = 0; j < m_WatchCodes.size(); ++j) {
-        if (found[j] || m_WatchCodes[j] != *code) continue;
+        if (found[j] || !SameWatchCode(m_WatchCodes[j], *code)) continue;
         m_WatchList.push_back(actor);
         found[j] = true;
         break;
@@ -91,7 +91,7 @@ bool CSarvane::ResetView() {
     ActorPtr back;
     for (const ActorPtr& actor : m_PlanetList) {
       const std::u16string* code = WatchCodeOf(*PlanetOf(actor), m_SearchAttribute, kNoAttributeFoundWarning);
-      if (code && *code == m_MissingWatchCodes[i]) {
+      if (code && SameWatchCode(*code, m_MissingWatchCodes[i])) {
         back = actor;
         break;
       }

@@ -33,16 +33,6 @@ const LocalizedMessage kNoEntryChosen = {
     {Constants::TXT_SELECT_STOCK_FIRST_SC, u""},
 };
 
-bool IsCodeSpace(char16_t unit) { return unit == 0x20 || (unit >= 0x09 && unit <= 0x0D); }
-
-std::u16string WithoutCodeSpace(const std::u16string& code) {
-  std::u16string kept;
-  for (char16_t unit : code) {
-    if (!IsCodeSpace(unit)) kept.push_back(unit);
-  }
-  return kept;
-}
-
 bool EqualsIgnoringCase(const std::u16string& text, const std::u16string& word) {
   if (text.size() != word.size()) return false;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -68,7 +58,7 @@ void ShowWatchRow(size_t row) {
 }
 
 bool SameWatchCode(const std::u16string& a, const std::u16string& b) {
-  return WithoutCodeSpace(a) == WithoutCodeSpace(b);
+  return platform::WithoutWideSpace(a) == platform::WithoutWideSpace(b);
 }
 
 std::optional<size_t> MissingEntryIndex(const std::list<ActorPtr>& watch_list, size_t position,

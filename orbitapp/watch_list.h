@@ -23,7 +23,7 @@ const std::u16string* WatchCodeOf(const CPlanetComponent& planet, const std::u16
                                   const char* warning);
 
 // Two watch codes are the same when they are equal without their white space
-// (U+0009 to U+000D and U+0020).
+// (platform::IsWideSpace), the space Config.txt's writer removes from them.
 bool SameWatchCode(const std::u16string& a, const std::u16string& b);
 
 // For the empty entry at `position` of the watch list, the index of its code

@@ -1,16 +1,20 @@
 #include "platform/replace_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <optional>
 
 namespace platform {
 
 namespace {
+
+// The kernel's own limit on links followed in one path.
+constexpr int kMaxLinkHops = 40;
 
 bool WriteAll(int fd, const std::string& bytes) {
   size_t written = 0;
@@ -23,25 +27,73 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// The path the file's data lives at: symbolic links followed to the last one's
+// target, which need not exist yet. None for a loop or an unreadable link.
+std::optional<std::string> FinalTarget(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path current = path;
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(current, error);
+    if (status.type() == fs::file_type::not_found) return current.string();
+    if (error) return std::nullopt;
+    if (status.type() != fs::file_type::symlink) return current.string();
+    const fs::path target = fs::read_symlink(current, error);
+    if (error) return std::nullopt;
+    current = target.is_absolute() ? target : current.parent_path() / target;
+  }
+  return std::nullopt;
+}
+
+// IsReplaceable for a path that is no link; the file's mode when it exists.
+bool IsReplaceableTarget(const std::string& target, std::optional<mode_t>& mode) {
+  struct stat info;
+  if (::stat(target.c_str(), &info) != 0) return errno == ENOENT;
+  if (!S_ISREG(info.st_mode) || (info.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) return false;
+  mode = info.st_mode & 07777;
+  return true;
+}
+
 }  // namespace
 
+bool IsReplaceable(const std::string& path) {
+  const std::optional<std::string> target = FinalTarget(path);
+  std::optional<mode_t> mode;
+  return target && IsReplaceableTarget(*target, mode);
+}
+
 bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
-  const std::string temporary = path + ".tmp";
+  const std::optional<std::string> target = FinalTarget(path);
+  std::optional<mode_t> mode;
+  if (!target || !IsReplaceableTarget(*target, mode)) return false;
+  const std::string temporary = *target + ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  if (::close(fd) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+  const bool written = (!mode || ::fchmod(fd, *mode) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  if (::close(fd) != 0 || !written || std::rename(temporary.c_str(), target->c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
   }
   return true;
 }
 
-bool ReadFileContents(const std::string& path, std::string& bytes) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return !file.bad();
+FileReadResult ReadFileContents(const std::string& path, std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? FileReadResult::kMissing : FileReadResult::kUnreadable;
+  std::string content;
+  char buffer[1 << 16];
+  ssize_t n = 0;
+  while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+    if (n > 0) {
+      content.append(buffer, static_cast<size_t>(n));
+    } else if (errno != EINTR) {
+      break;
+    }
+  }
+  ::close(fd);
+  if (n != 0) return FileReadResult::kUnreadable;
+  bytes = std::move(content);
+  return FileReadResult::kRead;
 }
 
 }  // namespace platform

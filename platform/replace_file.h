@@ -3,13 +3,28 @@
 
 namespace platform {
 
-// Replaces the file's whole content with the bytes: they are written to
-// "<path>.tmp" in the same folder, flushed to the disk and renamed over the
-// file, so a crash or a full disk leaves either the old file or the new one.
-// False (and the old file untouched) when any step fails.
-bool ReplaceFileContents(const std::string& path, const std::string& bytes);
+enum class FileReadResult {
+  kRead,        // the whole file is in the bytes
+  kMissing,     // there is no such file
+  kUnreadable,  // anything else: a folder, no permission, an I/O error
+};
 
-// The whole file; false when it cannot be opened or read.
-bool ReadFileContents(const std::string& path, std::string& bytes);
+// The whole file, through symbolic links. Never throws: every failure but a
+// missing file is kUnreadable, and the bytes are then left as they were.
+FileReadResult ReadFileContents(const std::string& path, std::string& bytes);
+
+// Whether ReplaceFileContents may replace the file: it does not exist yet, or
+// it is a regular file that this process may write and whose mode lets
+// someone write it (a file the user made read-only stays so, also for root).
+// Symbolic links are followed to the file they finally name.
+bool IsReplaceable(const std::string& path);
+
+// Replaces the file's whole content with the bytes: they are written to
+// "<file>.tmp" in the same folder, flushed to the disk and renamed over the
+// file, so a crash or a full disk leaves either the old file or the new one.
+// A symbolic link stays a link: the file it finally names is replaced, with
+// the temporary file beside it. The file keeps its mode. False (and the old
+// file untouched) when it is not replaceable or any step fails.
+bool ReplaceFileContents(const std::string& path, const std::string& bytes);
 
 }  // namespace platform

@@ -150,4 +150,28 @@ std::u16string WidenBytes(const std::string& narrow) {
   return out;
 }
 
+bool IsWideSpace(char16_t unit) {
+  if (unit >= 0x0009 && unit <= 0x000D) return true;
+  switch (unit) {
+    case 0x0020:
+    case 0x00A0:
+    case 0x1680:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+      return true;
+    default:
+      return unit >= 0x2000 && unit <= 0x200A;
+  }
+}
+
+std::u16string WithoutWideSpace(std::u16string_view text) {
+  std::u16string kept;
+  kept.reserve(text.size());
+  for (char16_t unit : text) {
+    if (!IsWideSpace(unit)) kept.push_back(unit);
+  }
+  return kept;
+}
+
 }  // namespace platform

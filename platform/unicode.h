@@ -22,4 +22,10 @@ std::u16string Utf16LeBytesToText(const std::string& bytes, size_t offset = 0);
 // Each byte widened to one unit (Latin-1).
 std::u16string WidenBytes(const std::string& narrow);
 
+// White space of wide text: U+0009 to U+000D and the Unicode space separators
+// (U+0020, U+00A0, U+1680, U+2000 to U+200A, U+202F, U+205F, U+3000).
+bool IsWideSpace(char16_t unit);
+// The text without its white space (IsWideSpace).
+std::u16string WithoutWideSpace(std::u16string_view text);
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/unicode.h"
 #include "webservice/json_parse.h"
 #include "webservice/json_validate.h"
 
@@ -34,7 +35,7 @@ void ReadLanguagePair(JsonValue& raw, JsonValue* stripped, LocalizedText& text) 
 void ReadDataSetPair(JsonValue& raw, JsonValue* stripped, TocDataSetEntry& entry) {
   ForEachPair(raw, stripped, [&](JsonValue& member, JsonValue* partner) {
     const std::u16string name = NormalisedName(member);
-    if (name == u"name") entry.m_Name = NormaliseTocText(member.AsString());
+    if (name == u"name") entry.m_Name = DataSetKey(member.AsString());
     else if (name == u"title") ReadLanguagePair(member, partner, entry.m_Title);
   });
 }
@@ -49,6 +50,8 @@ void ReadGroupPair(JsonValue& raw, JsonValue* stripped, TocGroupRecord& group) {
 }
 
 }  // namespace
+
+std::u16string DataSetKey(const std::u16string& name) { return platform::WithoutWideSpace(NormaliseTocText(name)); }
 
 void ReadTocTrees(JsonValue& raw, JsonValue& stripped, TocGroupMap& groups) {
   if (raw.GetType() != JSON_OBJECT) return;

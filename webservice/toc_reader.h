@@ -8,6 +8,13 @@
 #include "webservice/json_value.h"
 
 // The table of contents: data-set groups by their normalised key.
+
+// The one key of a data set from the table of contents on (saved views, tabs,
+// Config.txt, its address): the normalised file name without any white space
+// (platform::IsWideSpace), so Config.txt keeps it as one word and gives it back
+// unchanged.
+std::u16string DataSetKey(const std::u16string& name);
+
 using TocGroupMap = std::map<std::u16string, TocGroupRecord>;
 
 // Reads the two trees of the table of contents into `groups`: `raw` parsed from
@@ -15,7 +22,8 @@ using TocGroupMap = std::map<std::u16string, TocGroupRecord>;
 // copy without any white space (the Chinese texts of the member at the same
 // position). Root members whose normalised name holds "group" are groups; in
 // a group "title", "intro_page" and members holding "dataset"; in a data set
-// "name" and "title". Names and stored texts are normalised (NormaliseTocText).
+// "name" and "title". Names and stored texts are normalised (NormaliseTocText);
+// a data set's "name" becomes its DataSetKey.
 // Existing records are updated field by field; nothing is removed. Never fails.
 void ReadTocTrees(JsonValue& raw, JsonValue& stripped, TocGroupMap& groups);
 

@@ -1,16 +1,22 @@
 // Config.txt: the bytes written, the words read back, and the mends that keep
 // every watch entry in step (white space removed from values, empty names
-// kept, the file replaced only whole).
+// kept, the file replaced only whole, and only when it may be).
 #include "orbitapp/config_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "orbitapp/sarvane.h"
 #include "platform/replace_file.h"
+#include "platform/unicode.h"
+#include "webservice/toc_reader.h"
 
 namespace {
 
@@ -64,7 +70,7 @@ class ConfigFile : public ::testing::Test {
   void WriteFile(const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
   std::vector<std::u16string> Words() {
     std::vector<std::u16string> words;
-    EXPECT_TRUE(ReadConfigWords(path, words));
+    EXPECT_EQ(ReadConfigWords(path, words), platform::FileReadResult::kRead);
     return words;
   }
   // Writes the views and reads them back into fresh ones.
@@ -176,9 +182,11 @@ TEST_F(ConfigFile, TheLastRecognisedLanguageWins) {
   }
 }
 
-TEST_F(ConfigFile, NoFileReadsNothing) {
+TEST_F(ConfigFile, AMissingOrUnreadableFileReadsNothingAndNeverThrows) {
   std::vector<std::u16string> words = {u"left"};
-  EXPECT_FALSE(ReadConfigWords(path, words));
+  EXPECT_EQ(ReadConfigWords(path, words), platform::FileReadResult::kMissing);
+  fs::create_directories(path);
+  EXPECT_EQ(ReadConfigWords(path, words), platform::FileReadResult::kUnreadable) << "a folder";
   EXPECT_EQ(words, std::vector<std::u16string>{u"left"});
 }
 
@@ -206,9 +214,118 @@ TEST_F(ConfigFile, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
 
+// ReplaceFileContents in a child whose files may not grow past `limit` bytes,
+// so that its write stops part-way; true when the call returned true.
+bool ReplaceUnderFileSizeLimit(const std::string& path, const std::string& bytes, rlim_t limit) {
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);  // the write then comes back short instead of ending the child
+    const rlimit cap = {limit, limit};
+    setrlimit(RLIMIT_FSIZE, &cap);
+    _exit(platform::ReplaceFileContents(path, bytes) ? 0 : 1);
+  }
+  int status = 0;
+  EXPECT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status));
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(ConfigFile, AWriteThatStopsPartWayLeavesTheOldFileWhole) {
+  WriteFile("old content");
+  EXPECT_FALSE(ReplaceUnderFileSizeLimit(path, std::string(4096, 'x'), 100));
+  EXPECT_EQ(ReadBytes(path), "old content");
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+TEST_F(ConfigFile, AFileThatIsNotWritableIsNeverReplaced) {
+  const struct {
+    const char* what;
+    fs::perms mode;
+  } cases[] = {{"read-only", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
+               {"no permission at all", fs::perms::none}};
+  for (const auto& c : cases) {
+    WriteFile("old content");
+    fs::permissions(path, c.mode);
+    EXPECT_FALSE(platform::IsReplaceable(path)) << c.what;
+    EXPECT_FALSE(platform::ReplaceFileContents(path, "new")) << c.what;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadBytes(path), "old content") << c.what;
+    EXPECT_FALSE(fs::exists(path + ".tmp")) << c.what;
+    fs::remove(path);
+  }
+  fs::create_directories(path);
+  EXPECT_FALSE(platform::IsReplaceable(path)) << "a folder";
+  EXPECT_FALSE(platform::ReplaceFileContents(path, "new"));
+  EXPECT_TRUE(fs::is_directory(path));
+}
+
+// A Config.txt its user may write but not read (as root the child takes the
+// user nobody): loading and saving leave it as it is.
+TEST_F(ConfigFile, AFileThatCannotBeReadIsNeverReplacedOnSave) {
+  constexpr uid_t kNobody = 65534;
+  WriteFile("old content");
+  fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
+  fs::permissions(folder, fs::perms::all);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+    if (chdir(folder.c_str()) != 0) _exit(3);
+    CSarvane app;
+    app.LoadConfig();
+    app.m_SarvaneStateMap[u"a.json"].m_WatchCodes = {u"00700"};
+    app.SaveConfig();
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadBytes(path), "old content");
+}
+
+TEST_F(ConfigFile, ReplacingKeepsTheModeAndWritesThroughALinkBesideItsTarget) {
+  const fs::path target = folder / "kept" / "watch.txt";
+  fs::create_directories(target.parent_path());
+  std::ofstream(target) << "old content";
+  const fs::perms private_mode = fs::perms::owner_read | fs::perms::owner_write;
+  fs::permissions(target, private_mode);
+  fs::create_symlink("kept/watch.txt", path);  // relative to the link's folder
+  ASSERT_TRUE(platform::IsReplaceable(path));
+  ASSERT_TRUE(platform::ReplaceFileContents(path, "new"));
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_EQ(fs::read_symlink(path), "kept/watch.txt");
+  EXPECT_EQ(ReadBytes(target), "new");
+  EXPECT_EQ(fs::status(target).permissions(), private_mode);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "no .tmp beside the link";
+  EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()), 1);
+}
+
+// The table of contents names a data set with white space in it; Config.txt
+// holds a block for it from an earlier run; the user has changed its list since.
+TEST_F(ConfigFile, ADataSetHasOneKeyFromTheTableOfContentsThroughTheFile) {
+  const std::u16string toc = u"{\"group1\": {\"dataset1\": {\"name\": \"HK  Main\u00A0Board \"}}}";
+  TocGroupMap groups;
+  const std::optional<std::u16string> key = ReadTableOfContents({toc, platform::WithoutWideSpace(toc)}, groups);
+  ASSERT_TRUE(key.has_value());
+  EXPECT_EQ(*key, u"hkmainboard");
+
+  WriteFile(FileBytes(u"{ Dataset hkmainboard Watch0 00005 Watch1 Empty Watch2 Empty }"));
+  Views views = {{*key, DataSetViewState()}};
+  ReadWatchLists(Words(), views);
+  EXPECT_EQ(views.size(), 1u);
+  EXPECT_EQ(views[*key].m_WatchCodes, std::vector<std::u16string>{u"00005"}) << "the saved list comes back";
+
+  views[*key] = Watching({kTencent});
+  const Views read = RoundTrip(views);
+  ASSERT_EQ(read.count(u"hkmainboard"), 1u);
+  EXPECT_EQ(read.at(u"hkmainboard").m_WatchCodes, std::vector<std::u16string>{u"00700"}) << "the edit is kept";
+}
+
 TEST(ConfigSpace, TheWriterRemovesExactlyWhatTheReaderSplitsOn) {
-  for (char16_t unit : {u'\t', u'\n', u'\r', u' ', u'\u00A0', u'\u2003', u'\u3000'}) EXPECT_TRUE(IsConfigSpace(unit));
-  for (char16_t unit : {u'a', u'_', u'\u00FF', u'\u4E2D', u'\uFEFF'}) EXPECT_FALSE(IsConfigSpace(unit));
+  for (char16_t unit : {u'\t', u'\n', u'\r', u' ', u'\u00A0', u'\u2003', u'\u3000'}) {
+    EXPECT_TRUE(platform::IsWideSpace(unit));
+  }
+  for (char16_t unit : {u'a', u'_', u'\u00FF', u'\u4E2D', u'\uFEFF'}) EXPECT_FALSE(platform::IsWideSpace(unit));
 }
 
 }  // namespace

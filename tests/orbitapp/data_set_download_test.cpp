@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 
 #include "engine/mesh_component.h"
@@ -206,18 +207,60 @@ TEST_F(DataSetDownload, AnUpdateKeepsTheWatchListByCodeThroughAStockThatWentAndC
   EXPECT_TRUE(app->m_SarvaneStateMap[u"hkmainboard"].m_MissingWatchCodes.empty());
 }
 
+// Each code twice in the data set: a watched code takes its first planet
+// only, whichever way the list is rebuilt.
 TEST_F(DataSetDownload, RepeatedCodesNeverPushTheWatchListPastThree) {
-  Serve("hkmainboard", DataSetDocument({"1", "2", "3"}));
-  app->m_NextDataSet = u"hkmainboard";
-  app->SwitchDataSet();
-  for (const char* planet : {"Planet1", "Planet2", "Planet3"}) {
-    Select(FindActor(planet));
-    app->AddToWatchList();
+  const std::string repeated = DataSetDocument({"1", "1", "2", "2", "3", "3"});
+  const auto switch_to_hkmainboard = [this] {
+    app->m_NextDataSet = u"hkmainboard";
+    app->SwitchDataSet();
+    ASSERT_EQ(app->m_CurrentDataSet, u"hkmainboard");
+  };
+  const auto save_codes = [this] {
+    DataSetViewState& view = app->m_SarvaneStateMap[u"hkmainboard"];
+    view.m_WatchCodes = {u"1", u"2", u"3"};
+    view.m_WatchNames.assign(3, {u"name", u"", u""});
+  };
+  const struct {
+    const char* what;
+    std::function<void()> rebuild;
+  } cases[] = {
+      {"an update",
+       [&] {
+         Serve("hkmainboard", DataSetDocument({"1", "2", "3"}));
+         switch_to_hkmainboard();
+         for (const char* planet : {"Planet1", "Planet2", "Planet3"}) {
+           Select(FindActor(planet));
+           app->AddToWatchList();
+         }
+         Serve("hkmainboard", repeated);
+         EXPECT_TRUE(app->UpdateDataSet());
+       }},
+      {"a switch that downloads",
+       [&] {
+         save_codes();
+         Serve("hkmainboard", repeated);
+         switch_to_hkmainboard();
+       }},
+      {"the first load",
+       [&] {
+         // The load screen's order: the data set and its reset view, then
+         // the lists Config.txt held, then the panel.
+         Serve("hkmainboard", repeated);
+         switch_to_hkmainboard();
+         ASSERT_TRUE(app->m_WatchList.empty());
+         save_codes();
+         app->RefreshWatchPanel();
+       }},
+  };
+  for (const auto& c : cases) {
+    c.rebuild();
+    std::vector<std::string> entries;
+    for (const ActorPtr& entry : app->m_WatchList) entries.push_back(entry ? entry->GetName() : "empty");
+    EXPECT_EQ(entries, (Strings{"Planet1", "Planet3", "Planet5"})) << c.what;
+    TearDown();
+    SetUp();
   }
-  Serve("hkmainboard", DataSetDocument({"1", "1", "2", "2", "3", "3"}));
-  EXPECT_TRUE(app->UpdateDataSet());
-  EXPECT_EQ(Codes(), (Strings{"1", "2", "3"}));
-  EXPECT_EQ(app->m_WatchList.front()->GetName(), "Planet1") << "the first planet of a code";
 }
 
 TEST_F(DataSetDownload, AFailedUpdateLeavesTheSceneAndSaysSoOnlyForProxyPagesAndRejectedDocuments) {

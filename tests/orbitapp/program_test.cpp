@@ -92,6 +92,15 @@ TEST_F(Program, SigtermTakesTheOrderlyShutdownAndLeavesConfigUntouched) {
   EXPECT_EQ(ReadBytes(folder / "Config.txt"), config);
 }
 
+TEST_F(Program, AConfigTxtThatCannotBeReadNeverStopsTheStart) {
+  fs::create_directories(folder / "Config.txt" / "inside");
+  Start();
+  ASSERT_TRUE(WaitUntil(kPatienceSeconds, WindowExists)) << app->Stderr();
+  app->Signal(SIGTERM);
+  ExpectOrderlyEnd();
+  EXPECT_TRUE(fs::is_directory(folder / "Config.txt" / "inside"));
+}
+
 TEST_F(Program, AMissingFontEndsTheStartWithAClearCheck) {
   const fs::path no_fonts = folder / "no-fonts";
   fs::create_directories(no_fonts);

@@ -6,14 +6,30 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "orbitapp/config_file.h"
+#include "orbitapp/watch_list.h"
 #include "tests/orbitapp/sarvane_fixture.h"
 
 namespace orbit_test {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A Config.txt of this program with one data set's block and the language.
+const std::string kStoredConfig = [] {
+  std::map<std::u16string, DataSetViewState> views;
+  views[u"other.json"].m_WatchCodes = {u"00005"};
+  views[u"other.json"].m_WatchNames = {{u"HSBC", u"", u""}};
+  return EncodeConfig(views, LANGUAGE_CHINESE_S);
+}();
 
 class SarvaneConfig : public SarvaneTest {
  protected:
@@ -77,6 +93,84 @@ TEST_F(SarvaneConfig, AFailedWriteKeepsTheOldFileAndTheReadMark) {
   app->SaveConfig();
   EXPECT_EQ(Words(), before);
   EXPECT_EQ(app->m_ConfigRead, 1) << "a later save tries again";
+}
+
+TEST_F(SarvaneConfig, AFileThatCannotBeReadOrWrittenIsLeftAsItIs) {
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"a folder", [] { fs::create_directories(fs::path(kConfigFileName) / "inside"); }},
+      {"no permission at all",
+       [] {
+         std::ofstream(kConfigFileName, std::ios::binary) << kStoredConfig;
+         fs::permissions(kConfigFileName, fs::perms::none);
+       }},
+      {"read-only",
+       [] {
+         std::ofstream(kConfigFileName, std::ios::binary) << kStoredConfig;
+         fs::permissions(kConfigFileName, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       }},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    app->m_SarvaneStateMap.clear();
+    const bool folder_config = fs::is_directory(kConfigFileName);
+    app->ReadLanguageSetting();
+    testing::internal::CaptureStdout();
+    app->LoadConfig();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Config.txt cannot be read or written; it is left as it is\n")
+        << c.what;
+    app->m_SarvaneStateMap[u"test.json"].m_WatchCodes = {u"00700"};
+    app->SaveConfig();
+    EXPECT_EQ(app->m_ConfigRead, 0) << c.what;
+    EXPECT_EQ(fs::is_directory(kConfigFileName), folder_config) << c.what;
+    fs::permissions(kConfigFileName, fs::perms::owner_all);
+    if (!folder_config) {
+      EXPECT_EQ(ReadBytes(kConfigFileName), kStoredConfig) << c.what;
+    }
+    EXPECT_FALSE(fs::exists(std::string(kConfigFileName) + ".tmp")) << c.what;
+    fs::remove_all(kConfigFileName);
+  }
+}
+
+TEST_F(SarvaneConfig, ALinkStaysALinkAndItsTargetKeepsItsMode) {
+  fs::create_directories("kept");
+  std::ofstream("kept/Config.txt", std::ios::binary) << kStoredConfig;
+  const fs::perms private_mode = fs::perms::owner_read | fs::perms::owner_write;
+  fs::permissions("kept/Config.txt", private_mode);
+  fs::create_symlink("kept/Config.txt", kConfigFileName);
+  app->ReadLanguageSetting();
+  EXPECT_EQ(app->m_Language, LANGUAGE_CHINESE_S);
+  app->LoadConfig();
+  app->m_SarvaneStateMap[u"test.json"].m_WatchCodes = {u"00700"};
+  app->SaveConfig();
+  EXPECT_EQ(app->m_ConfigRead, 0) << "written";
+  EXPECT_TRUE(fs::is_symlink(kConfigFileName));
+  EXPECT_EQ(fs::status("kept/Config.txt").permissions(), private_mode);
+  std::map<std::u16string, DataSetViewState> views;
+  ReadWatchLists(Words(), views);
+  EXPECT_EQ(views[u"other.json"].m_WatchCodes, std::vector<std::u16string>{u"00005"}) << "the other data set's list";
+  EXPECT_EQ(views[u"test.json"].m_WatchCodes, std::vector<std::u16string>{u"00700"});
+}
+
+// A code with a space that Config.txt's writer removes (here a no-break space)
+// still finds its stock after the file was written and read again.
+TEST_F(SarvaneConfig, ACodeWithAnyKindOfSpaceFindsItsStockAfterARestart) {
+  BuildFurniture();
+  LoadDataSet({{"00001", {u"Alpha", u"", u""}}, {"00700", {u"Tencent", u"", u""}}});
+  const ActorPtr tencent = FindActor("Planet2");
+  PlanetOf(tencent)->m_Attributes[u"Code"] = u"00\u00A0700";
+  app->LoadConfig();
+  app->m_WatchList = {tencent};
+  app->StoreWatchList(app->m_SarvaneStateMap[u"test.json"], kNoAttributeWarning);
+  app->SaveConfig();
+
+  app->m_SarvaneStateMap[u"test.json"] = DataSetViewState();
+  app->m_WatchList.clear();
+  app->LoadConfig();
+  app->RefreshWatchPanel();
+  EXPECT_EQ(app->m_WatchList, std::list<ActorPtr>{tencent});
 }
 
 TEST_F(SarvaneConfig, ShutdownStoresTheWatchListAndWritesAfterALoad) {

@@ -121,6 +121,9 @@ TEST_F(ViewReset, RebuildsTheWatchListByCode) {
       {"one still missing stays empty", WithCodes({"1"}), {u"1"}, {u"2"}, {"Planet1", "empty"}, {u"2"}},
       {"a repeated code takes its first planet only", WithCodes({"1", "1", "2", "2", "3", "3"}),
        {u"1", u"2", u"3"}, {}, {"Planet1", "Planet3", "Planet5"}, {}},
+      // Codes compare without white space of any kind, as Config.txt stores them.
+      {"a present code matches without its spaces", WithCodes({"1", "70 0"}), {u"7\u300000"}, {}, {"Planet2"}, {}},
+      {"a missing code comes back with a space", WithCodes({"1", "700 "}), {}, {u"700"}, {"Planet2"}, {}},
   };
   for (const Case& c : cases) {
     LoadDataSet(c.stocks);
