@@ -55,7 +55,7 @@ void CSarvane::DrawMessageBoxText() { DrawOverlayTextList(MessageBoxTexts()); }
 void CSarvane::DrawRingLabels() {
   if (m_PlanetList.empty()) return;
   SetTextureScaleY(1.0f);
-  const auto labels = RingLabelTexts(static_cast<int>(m_MaxPlanetDistance));
+  const auto labels = RingLabelTexts(m_MaxPlanetDistance);
   for (size_t i = 0; i < labels.size(); ++i) DrawOverlayTextNarrow(0.0f, kRingLabelHeights[i], kBlack, labels[i]);
   SetTextureScaleY(-1.0f);
 }

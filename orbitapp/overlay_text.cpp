@@ -2,11 +2,13 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/draw_text.h"
 #include "engine/font_table.h"
 #include "engine/render_engine.h"
+#include "orbitapp/orbit_scale.h"
 #include "platform/fatal_check.h"
 #include "platform/unicode.h"
 
@@ -42,14 +44,13 @@ void DrawPlaced(const Text& text, float x, float y, int colour, int font_id, flo
   glPopAttrib();
 }
 
-// D times the fraction, whole when D divides evenly, else with one decimal.
-std::string Fraction(int distance, int divisor) {
-  char text[32];
-  if (distance % divisor == 0) {
-    std::snprintf(text, sizeof text, "%d", distance / divisor);
-  } else {
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(static_cast<float>(distance) / divisor));
-  }
+// The whole distance D over the divisor: whole when it divides evenly, else
+// with one decimal. D stays a double, as the largest float distances lie far
+// beyond the range of int.
+std::string Fraction(double distance, int divisor) {
+  char text[64];
+  const double part = distance / divisor;
+  std::snprintf(text, sizeof text, std::fmod(distance, divisor) == 0 ? "%.0f" : "%.1f", part);
   return text;
 }
 
@@ -79,9 +80,10 @@ void DrawOverlayTextNarrow(float x, float y, int colour, const std::string& text
   DrawPlaced(text, x, y, colour, 36, static_cast<float>(CRenderEngine::GetInstance().m_Width));
 }
 
-std::array<std::string, 5> RingLabelTexts(int largest_distance) {
-  return {"0", Fraction(largest_distance, 8), Fraction(largest_distance, 4), Fraction(largest_distance, 2),
-          std::to_string(largest_distance)};
+std::vector<std::string> RingLabelTexts(float largest_distance) {
+  if (!HasOrbitScale(largest_distance)) return {"0"};
+  const double whole = std::trunc(static_cast<double>(largest_distance));
+  return {"0", Fraction(whole, 8), Fraction(whole, 4), Fraction(whole, 2), Fraction(whole, 1)};
 }
 
 std::u16string Shortened(const std::u16string& text, size_t limit, size_t keep) {

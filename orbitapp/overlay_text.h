@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,9 +36,10 @@ void DrawOverlayTextNarrow(float x, float y, int colour, const std::string& text
 // fonts need y = 1; the renderer's own textures y = -1.
 void SetTextureScaleY(float y);
 
-// The distance scale's labels for the largest distance D at orbit radii
-// 2, 3, 4, 6 and 10: 0, D/8, D/4, D/2 and D.
-std::array<std::string, 5> RingLabelTexts(int largest_distance);
+// The distance scale's labels at orbit radii 2, 3, 4, 6 and 10: 0, D/8, D/4,
+// D/2 and D, D being the largest distance cut to a whole number; only the 0
+// when the orbits have no scale (HasOrbitScale).
+std::vector<std::string> RingLabelTexts(float largest_distance);
 
 // The text cut to its first `keep` units followed by "..." when it has at
 // least `limit` units.

@@ -9,6 +9,7 @@
 #include "engine/render_queue.h"
 #include "engine/selection_component.h"
 #include "engine/transform_component.h"
+#include "orbitapp/orbit_scale.h"
 #include "orbitapp/planet_component.h"
 #include "orbitapp/sarvane.h"
 #include "orbitapp/sprites.h"
@@ -103,9 +104,7 @@ void CSarvane::LayoutPlanets() {
   if (!(0.01f < m_MaxPlanetSize)) platform::FatalCheck("Invalid MaxSize");
   m_PlanetSizeLimit = FLT_MAX;
 
-  // Distances map linearly onto radii 2 to 10; without a usable largest
-  // distance every stock stands on the innermost orbit.
-  const bool scalable = std::isfinite(m_MaxPlanetDistance) && m_MaxPlanetDistance > 0.0f;
+  const bool scalable = HasOrbitScale(m_MaxPlanetDistance);
   bool centre = true;
   for (const ActorPtr& planet : m_PlanetList) {
     const float x = planet->GetTransform()->GetX();

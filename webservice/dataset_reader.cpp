@@ -1,6 +1,8 @@
 #include "webservice/dataset_reader.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/unicode.h"
@@ -30,6 +32,9 @@ constexpr Rejection kInvalidMaxSize{"Invalid MaxSize"};
 constexpr size_t kShortestColour = 5;
 // The orbit layout needs one planet larger than this.
 constexpr float kSmallestLargestSize = 0.01f;
+
+// Converting a double beyond the float range (or NaN) to float is undefined.
+bool InFloatRange(double value) { return std::fabs(value) <= FLT_MAX; }
 
 float PlanetSize(int value) { return static_cast<float>(value * 0.02); }
 
@@ -74,9 +79,9 @@ Check ReadStockParams(Value& params, StockValues& stock) {
       if (!(size > 0.001f)) return kInvalidSize;
       stock.m_Size = size;
     } else if (name == u"distance") {
-      stock.m_Distance = static_cast<float>(member.Float());
+      stock.m_Distance = StockDistance(member.Float());
     } else if (name == u"velocity") {
-      stock.m_AngularSpeed = static_cast<float>(static_cast<float>(member.Float()) * 0.01);
+      stock.m_AngularSpeed = StockAngularSpeed(member.Float());
     }
     return std::nullopt;
   });
@@ -178,6 +183,12 @@ std::optional<DataSetContent> Finish(DataSetWalk& walk, const Check& failed) {
 }
 
 }  // namespace
+
+float StockDistance(double value) { return InFloatRange(value) ? static_cast<float>(value) : 0.0f; }
+
+float StockAngularSpeed(double value) {
+  return InFloatRange(value) ? static_cast<float>(static_cast<float>(value) * 0.01) : 0.0f;
+}
 
 std::optional<DataSetContent> ReadDataSet(JsonValue& root, const std::u16string& trading_view_name) {
   DataSetWalk walk(trading_view_name);

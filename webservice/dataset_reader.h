@@ -28,6 +28,13 @@ struct StockValues {
   float m_AngularSpeed = 0;      // "velocity" x 0.01, signed
 };
 
+// A stock's "distance", and its "velocity" as an angular speed (x 0.01), as
+// the scene takes them. A value beyond the 32-bit float range reads as 0, as
+// if the stock gave none: an infinite distance or speed would leave its
+// planet nowhere for good, while the rest of the data set is sound.
+float StockDistance(double value);
+float StockAngularSpeed(double value);
+
 struct DataSetContent {
   std::optional<TradingViewRecord> m_Header;  // the last "properties" member; none when there is none
   std::vector<StockValues> m_Planets;        // in document order; the first is the centre of the scene

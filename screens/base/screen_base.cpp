@@ -1,5 +1,7 @@
 #include "screens/base/screen_base.h"
 
+#include <algorithm>
+
 #include "engine/game_state_manager.h"
 
 void CScreenBase::BeginVisit() {
@@ -30,13 +32,18 @@ bool CScreenBase::RequestPop() {
 }
 
 void CScreenBase::CreateOwnSprites(TableView<SpriteRow> table) {
-  for (const ActorPtr& actor : CreateSpritesFromTable(App(), table)) Adopt(actor);
+  for (const ActorPtr& actor : CreateSpritesFromTable(App(), table)) Own(actor);
+}
+
+void CScreenBase::DestroyOwnSprite(const std::string& name) {
+  const auto own = std::find(m_OwnSprites.begin(), m_OwnSprites.end(), name);
+  if (own == m_OwnSprites.end()) return;
+  m_OwnSprites.erase(own);
+  DestroyScreenActor(App(), name);
 }
 
 void CScreenBase::DestroyOwnSprites() {
-  for (auto name = m_OwnSprites.rbegin(); name != m_OwnSprites.rend(); ++name) {
-    if (ActorExists(*name)) DestroyScreenActor(App(), *name);
-  }
+  for (auto name = m_OwnSprites.rbegin(); name != m_OwnSprites.rend(); ++name) DestroyScreenActor(App(), *name);
   m_OwnSprites.clear();
 }
 

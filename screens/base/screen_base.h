@@ -30,10 +30,12 @@ class CScreenBase : public IGameState {
 
   // Creates the table's sprites as this visit's own; Exit destroys them.
   void CreateOwnSprites(TableView<SpriteRow> table);
-  // Makes an actor created elsewhere this visit's own.
-  void Adopt(const ActorPtr& actor) { m_OwnSprites.push_back(actor->GetName()); }
-  // Destroys this visit's own sprites, the last made first; those already
-  // gone (destroyed by another owner) are skipped.
+  // Makes an actor this visit created its own.
+  void Own(const ActorPtr& actor) { m_OwnSprites.push_back(actor->GetName()); }
+  // Destroys an own sprite before Exit; nothing when it went so earlier.
+  void DestroyOwnSprite(const std::string& name);
+  // Destroys this visit's own sprites, the last made first. Nobody else
+  // destroys them: one already gone is fatal ("Actor not found").
   void DestroyOwnSprites();
 
   uint8_t m_TransitionRequested = 0;

@@ -87,7 +87,7 @@ void CSearchPanel::BuildActors() {
 
   const auto make = [&](const SpriteRow& row) {
     const ActorPtr actor = CreateSpriteFromRow(app, row, e);
-    Adopt(actor);
+    Own(actor);
     return actor;
   };
   make({"SearchBox", OfX(0.75f), OfY(0.4f), 6.6543f, 9.6088f, "Sheet.png", {1765, 1636, 2015, 1997}, 2, 0});
@@ -113,7 +113,7 @@ void CSearchPanel::BuildActors() {
 }
 
 void CSearchPanel::CreateSeparator(size_t row, float y) {
-  Adopt(CreateListSeparator("SearchSeparator" + std::to_string(row), {7, y}, {13, y}, 200));
+  Own(CreateListSeparator("SearchSeparator" + std::to_string(row), {7, y}, {13, y}, 200));
 }
 
 void CSearchPanel::Exit() {

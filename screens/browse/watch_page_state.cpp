@@ -78,7 +78,7 @@ void CWatchPageState::CreateActors() {
   const float banner_y = 0.6f * extent.Y * extent.Y * 0.1f - 0.5f + 1.65f;
   const SpriteRow banner = {"WatchBanner", World(0), World(banner_y), 26.5f, 2.3f, "Sheet.png", {665, 298, 729, 331},
                              2, SPRITE_HIDDEN};
-  Adopt(CreateSpriteFromRow(app, banner, extent));
+  Own(CreateSpriteFromRow(app, banner, extent));
 
   // The strips shown during the waiting frames are those of the list as the
   // last visit left it; the fetch sets them by this visit's list.
@@ -90,7 +90,7 @@ void CWatchPageState::CreateActors() {
     SpriteRow named = strip;
     named.name = strip_name.c_str();
     const ActorPtr strip_actor = CreateSpriteFromRow(app, named, extent);
-    Adopt(strip_actor);
+    Own(strip_actor);
     strip_actor->GetMesh()->SetScale(28, 0.8f, 1, "Default");
     if (i < earlier_count) strip_actor->EnableAllComponents();
 
@@ -98,7 +98,7 @@ void CWatchPageState::CreateActors() {
     const SpriteRow chart = {chart_name.c_str(), OfX(0.7f), World(place.chart_y), 3.4f, 3.4f, "Sheet.png",
                               kStripPicture, 2, SPRITE_HIDDEN};
     const ActorPtr chart_actor = CreateSpriteFromRow(app, chart, extent);
-    Adopt(chart_actor);
+    Own(chart_actor);
     chart_actor->GetMesh()->SetWholePictureUV("Default");
   }
   CreateOwnSprites(kPageBoxes);
@@ -107,7 +107,7 @@ void CWatchPageState::CreateActors() {
     const SpriteRow button = {name.c_str(), OfX(0.94f), World(WatchRowPlaceOf(j, extent).delete_y), 1.31199f,
                                0.617406f, "Sheet2.png", {666, 386, 717, 410}, 3,
                                SPRITE_SELECTABLE | SPRITE_BOX | SPRITE_HIDDEN};
-    Adopt(CreateSpriteFromRow(app, button, extent));
+    Own(CreateSpriteFromRow(app, button, extent));
   }
 }
 

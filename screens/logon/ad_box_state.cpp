@@ -23,8 +23,8 @@ class CAdBoxState : public CFullPageScreen {
     CreateOwnSprites(kFullPageFrame);
     ScaleToWindow(FindActor("InfoBg"));
     const WindowExtent extent = MeasureWindowExtent();
-    Adopt(CreateSpriteFromRow(App(), kFullPageWaitingBox, extent));
-    Adopt(CreateSpriteFromRow(App(), kAdPicture, extent));
+    Own(CreateSpriteFromRow(App(), kFullPageWaitingBox, extent));
+    Own(CreateSpriteFromRow(App(), kAdPicture, extent));
   }
 
   void Render() override {

@@ -120,7 +120,7 @@ void CHelpState::CreateCopyrightPages() {
                                              kPageSize, kPageSize, "", {0, 0, 0, 0}, 2);
     actor->GetMesh()->SetWholePictureUV(kQuad);
     actor->GetComponentAs<CGeometryComponent>(COMPONENT_GEOMETRY)->SetTexture(kQuad, HelpPictureTexture(page));
-    Adopt(actor);
+    Own(actor);
   }
 }
 

@@ -67,12 +67,12 @@ class CInfoState : public CFullPageScreen {
       const ActorPtr actor = CreateSpriteActor(TabName(tab), m_TabX[tab] + m_TabOffset, 0.77f * m_Extent.Y,
                                                kTabWidth, kTabHeight, "Sheet.png", InfoTabStartShape(tab, m_GroupCount), 2);
       HookUpButton(App(), actor, SPRITE_SELECTABLE);
-      Adopt(actor);
+      Own(actor);
     }
     const ActorPtr picture = CreateSpriteFromRow(App(), kPictureSprite, m_Extent);
-    Adopt(picture);
+    Own(picture);
     StretchWholeTexture(picture);
-    Adopt(CreateSpriteFromRow(App(), kFullPageWaitingBox, m_Extent));
+    Own(CreateSpriteFromRow(App(), kFullPageWaitingBox, m_Extent));
 
     ShowEarlyPicture();
     SelectCurrentDataSetGroup();

@@ -43,8 +43,8 @@ class CLoadState : public CScreenBase {
   }
 
  private:
-  // Everything that can reject the load comes first, so a rejected load
-  // leaves no orbit ring, planet or saved view behind and a retry starts clean.
+  // A rejected load leaves no orbit ring, planet or saved view behind, so a
+  // retry starts clean.
   bool LoadFirstDataSet() {
     CSarvane& app = App();
     const std::optional<std::u16string> first = app.ParseToc(HttpGetTrimmed(DocumentAddress(Constants::PATH_TOC_WIN_E)));
@@ -55,16 +55,20 @@ class CLoadState : public CScreenBase {
         Timed("DownloadWebContentEnc", [&] { return DownloadWebContentEnc(DataSetAddress(app.m_CurrentDataSet)); });
     if (IsFailedAnswer(text) || !IsValidJsonText(text)) return false;
 
+    // The ring goes first, under the planets; the timing covers the reading
+    // of the document and the making of its planets only.
+    PlanetNameCounter = 0;
+    app.CreateOrbitRing();
     app.m_CurrentTradingView = app.m_CurrentDataSet;
     const bool read = Timed("CustomParse", [&] {
       const std::optional<DataSetContent> content = app.ReadDataSetDocument(text);
-      if (!content) return false;
-      PlanetNameCounter = 0;
-      app.CreateOrbitRing();
-      app.CustomParse(*content);
-      return true;
+      if (content) app.CustomParse(*content);
+      return content.has_value();
     });
-    if (!read) return false;
+    if (!read) {
+      DestroyActor("Orbit");
+      return false;
+    }
     app.m_SarvaneStateMap[app.m_CurrentDataSet] = DataSetViewState();
     return true;
   }

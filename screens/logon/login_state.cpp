@@ -25,7 +25,7 @@ class CLoginState : public CScreenBase {
     BeginVisit();
     CreateLoginBackground();
     CreateTopBar();
-    for (const char* name : {"LoginBg", "TopBar1", "Logo"}) Adopt(FindActor(name));
+    for (const char* name : {"LoginBg", "TopBar1", "Logo"}) Own(FindActor(name));
     CreateOwnSprites(kLoginSprites);
     DrawLoadingFrame();
     if (!App().Login()) {
@@ -38,10 +38,7 @@ class CLoginState : public CScreenBase {
     RequestChange(E_LOAD_STATE);
   }
 
-  // The load screen may find "LoadingProgress" gone already; the rest exist.
-  void Pause() override {
-    if (ActorExists("LoadingProgress")) DestroyActor("LoadingProgress");
-  }
+  void Pause() override { DestroyOwnSprite("LoadingProgress"); }
 
   void Render() override {
     CRenderQueue::GetInstance().Render2D();

@@ -87,7 +87,7 @@ void CCategoryViewState::Enter() {
     App().m_CheckStates.emplace(keys[i], 1);
     const ActorPtr row = AddCheckRow("CategoryRow" + std::to_string(i), keys[i], y);
     const ActorPtr separator = CreateCheckListSeparator("CatSeparator" + std::to_string(i), y - kSeparatorDrop);
-    Adopt(separator);
+    Own(separator);
     AddItem({row, separator}, category.second);
     m_LastRowStartY = y;
     ++i;

@@ -47,7 +47,7 @@ ActorPtr CCheckListDialog::AddCheckRow(const std::string& actor, const std::stri
   const SpriteRow row = {actor.c_str(), World(kRowX), World(y), kRowWidth, kRowHeight, "Sheet.png", kTicked, 2,
                          SPRITE_SELECTABLE | SPRITE_BOX};
   const ActorPtr sprite = CreateSpriteFromRow(App(), row, MeasureWindowExtent());
-  Adopt(sprite);
+  Own(sprite);
   m_Rows.push_back({actor, key});
   const int32_t state = App().m_CheckStates[key];
   m_SavedCheckStates[key] = state;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "orbitapp/data_set_tabs.h"
+#include "platform/fatal_check.h"
 #include "platform/unicode.h"
 
 namespace {
@@ -23,10 +24,10 @@ void CImportMarketDataState::Enter() {
   BeginVisit();
   CSarvane& app = App();
   ClearDataSetButtons();
-  // OK needs a tick; should none be there, the data set shown keeps its tab.
-  if (TickedDataSets().empty()) app.m_CheckStates[TickKey(app.m_CurrentDataSet)] = 1;
-
   const std::vector<const TocDataSetEntry*> ticked = TickedDataSets();
+  // The dialog shows OK only while a data set is ticked.
+  if (ticked.empty()) platform::FatalCheck("No data set ticked");
+
   const WindowExtent extent = MeasureWindowExtent();
   for (const TocDataSetEntry* data_set : ticked) {
     const float g = static_cast<float>(app.m_DataSetTabs.size());
@@ -37,9 +38,7 @@ void CImportMarketDataState::Enter() {
     app.m_DataSetNames.push_back(data_set->m_Name);
   }
 
-  if (app.m_DataSetNames.empty()) {
-    RequestChange(E_PLAY_STATE);  // a table of contents without the data set shown
-  } else if (Holds(app.m_DataSetNames, app.m_CurrentDataSet)) {
+  if (Holds(app.m_DataSetNames, app.m_CurrentDataSet)) {
     Highlight(app.m_CurrentDataSet);
     RequestChange(E_PLAY_STATE);
   } else {

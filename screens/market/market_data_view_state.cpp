@@ -73,7 +73,7 @@ void CMarketDataViewState::Enter() {
     // A fixed ruling behind the items: the lines never move.
     const float line_y = kSeparatorTop - static_cast<float>(i);
     const ActorPtr line = CreateCheckListSeparator("MatSeparator" + std::to_string(i), line_y);
-    Adopt(line);
+    Own(line);
     if (!kScrolling.band.Holds(line_y)) line->DisableAllComponents();
   }
   CreateScrollBar();
@@ -148,7 +148,7 @@ bool CMarketDataViewState::HasTab(const std::u16string& data_set) const {
 ActorPtr CMarketDataViewState::MakeSprite(SpriteRow row, const std::string& name) {
   row.name = name.c_str();
   const ActorPtr actor = CreateSpriteFromRow(App(), row, MeasureWindowExtent());
-  Adopt(actor);
+  Own(actor);
   return actor;
 }
 

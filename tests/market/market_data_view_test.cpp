@@ -152,6 +152,22 @@ TEST_F(MarketDataView, ListsWithoutADataSetHaveNoScrollBar) {
   }
 }
 
+// Only the dialog destroys its sprites: one gone before its Exit is a broken
+// invariant, not something to skip quietly.
+TEST_F(MarketDataView, ASpriteGoneBeforeExitIsAFatalCheck) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // the window's threads do not survive a fork
+  SetGroups({{u"seta", u"setb"}});
+  SetTabs({u"seta"});
+  Open(E_MARKET_DATA_VIEW_STATE);
+  EXPECT_DEATH(
+      {
+        DestroyActor("MatSeparator0");
+        Click("CancelButton");
+        RunTransitions();
+      },
+      "Actor not found");
+}
+
 class Import : public MarketDataView {
  protected:
   // Ticks exactly these data sets in the dialog and presses OK.
@@ -230,6 +246,16 @@ TEST_F(Import, ANameListedInTwoGroupsGetsOneTab) {
   SetTabs({u"seta"});
   ImportTicked({u"seta"});
   EXPECT_EQ(TabNames(), (std::vector<std::u16string>{u"seta"}));
+}
+
+// OK is hidden while nothing is ticked, so an import without a tick is a
+// broken invariant, not a case to mend quietly.
+TEST_F(Import, NothingTickedIsAFatalCheck) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // the window's threads do not survive a fork
+  SetGroups({{u"seta", u"setb"}});
+  SetTabs({u"seta"});
+  app->m_CheckStates.clear();
+  EXPECT_DEATH(Open(E_IMPORT_MARKET_DATA_STATE), "No data set ticked");
 }
 
 }  // namespace

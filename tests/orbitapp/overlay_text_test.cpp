@@ -3,14 +3,28 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+
 namespace {
 
 TEST(RingLabels, DistancesAtAnEighthAQuarterAndAHalf) {
-  using Labels = std::array<std::string, 5>;
-  EXPECT_EQ(RingLabelTexts(20), (Labels{"0", "2.5", "5", "10", "20"}));
+  using Labels = std::vector<std::string>;
+  EXPECT_EQ(RingLabelTexts(20.7f), (Labels{"0", "2.5", "5", "10", "20"}));
   EXPECT_EQ(RingLabelTexts(12), (Labels{"0", "1.5", "3", "6", "12"}));
   EXPECT_EQ(RingLabelTexts(16), (Labels{"0", "2", "4", "8", "16"}));
-  EXPECT_EQ(RingLabelTexts(0), (Labels{"0", "0", "0", "0", "0"}));
+}
+
+// Distances past the range of int still read as themselves; without a scale
+// (the layout puts every stock on the innermost orbit) only the 0 is shown.
+TEST(RingLabels, ExtremeLargestDistances) {
+  using Labels = std::vector<std::string>;
+  EXPECT_EQ(RingLabelTexts(3e9f), (Labels{"0", "375000000", "750000000", "1500000000", "3000000000"}));
+  EXPECT_EQ(RingLabelTexts(FLT_MAX).back(), "340282346638528859811704183484516925440");
+  for (const float none : {0.0f, -5.0f, INFINITY, -INFINITY, NAN}) {
+    SCOPED_TRACE(none);
+    EXPECT_EQ(RingLabelTexts(none), (Labels{"0"}));
+  }
 }
 
 TEST(Shortened, CutsAtTheLimitAndKeepsTheFirstUnits) {

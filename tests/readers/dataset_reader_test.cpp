@@ -123,6 +123,38 @@ TEST(DataSetReader, GivesEveryValueTheApplicationNeedsForThePlanets) {
   EXPECT_EQ(bare.m_AngularSpeed, 0.0f);
 }
 
+// A distance or velocity beyond the float range would put its planet at an
+// infinite radius or angle for good: it reads as 0, and the stock and the rest
+// of the data set stay.
+TEST(DataSetReader, DistancesAndVelocitiesBeyondTheFloatRangeReadAsZero) {
+  const struct {
+    const char* text;
+    float distance;
+    float speed;  // velocity x 0.01
+  } cases[] = {
+      {"1e39", 0.0f, 0.0f},
+      {"-1e39", 0.0f, 0.0f},
+      {"1e400", 0.0f, 0.0f},
+      {"3e38", 3e38f, static_cast<float>(3e38f * 0.01)},
+      {"-3e38", -3e38f, static_cast<float>(-3e38f * 0.01)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string value = c.text;
+    const Reading reading = Read(R"({"center": {"size": 50}, "s": [{"symbol": "1", "stocparams": {"size": 5, "distance": )" +
+                                 value + R"(, "velocity": )" + value +
+                                 R"(}}, {"symbol": "2", "stocparams": {"size": 3, "distance": 7, "velocity": 2}}]})");
+    ASSERT_TRUE(reading.content.has_value());
+    EXPECT_EQ(reading.stdout_text, "");
+    const std::vector<StockValues>& planets = reading.content->m_Planets;
+    ASSERT_EQ(planets.size(), 3u);
+    EXPECT_EQ(planets[1].m_Distance, c.distance);
+    EXPECT_EQ(planets[1].m_AngularSpeed, c.speed);
+    EXPECT_EQ(planets[2].m_Distance, 7.0f);
+    EXPECT_FLOAT_EQ(planets[2].m_AngularSpeed, 0.02f);
+  }
+}
+
 TEST(DataSetReader, RootArrayHasNoCentreAndEveryElementIsAStock) {
   const Reading reading = Read(R"([{"symbol": "A", "stocparams": {"size": 2}}, {"symbol": "B"}])");
   ASSERT_TRUE(reading.content.has_value());

@@ -173,8 +173,8 @@ class Walk {
             if (!(size > 0.001f)) throw Failure{"INVALID size"};
             stock.m_Size = size;
           }
-          if (key == u"distance") stock.m_Distance = static_cast<float>(param.AsFloat());
-          if (key == u"velocity") stock.m_AngularSpeed = static_cast<float>(static_cast<float>(param.AsFloat()) * 0.01);
+          if (key == u"distance") stock.m_Distance = StockDistance(param.AsFloat());
+          if (key == u"velocity") stock.m_AngularSpeed = StockAngularSpeed(param.AsFloat());
         }
       }
     }
