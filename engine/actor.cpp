@@ -5,18 +5,26 @@
 #include "engine/mesh_component.h"
 #include "engine/transform_component.h"
 
-// Each component is held by the array during its call: no component adds or
-// removes components while its actor is updated or given a message.
-void CActor::Update(float dt) {
-  for (const Slot* slot = begin_slots(); slot != end_slots(); ++slot) {
-    if (slot->updates && slot->component->IsEnabled()) slot->component->Update(dt);
+// The slot count is read again after every call and each component is held
+// during its call: a component that empties its own actor ends the loop
+// instead of running past the slots or being freed under its own call.
+template <typename Call>
+void CActor::ForEachEnabled(bool Slot::*wanted, const Call& call) {
+  for (size_t i = 0; i < m_SlotCount; ++i) {
+    const Slot& slot = m_Slots[i];
+    if (!(slot.*wanted) || !slot.component->IsEnabled()) continue;
+    const ComponentPtr component = slot.component;
+    call(*component);
   }
 }
 
+void CActor::Update(float dt) {
+  ForEachEnabled(&Slot::updates, [dt](IActorComponent& component) { component.Update(dt); });
+}
+
 void CActor::HandleMessage(MessagePtr message) {
-  for (const Slot* slot = begin_slots(); slot != end_slots(); ++slot) {
-    if (slot->takes_messages && slot->component->IsEnabled()) slot->component->HandleMessage(message);
-  }
+  ForEachEnabled(&Slot::takes_messages,
+                 [&message](IActorComponent& component) { component.HandleMessage(message); });
 }
 
 void CActor::Initialize() {
@@ -112,11 +120,29 @@ std::vector<CActor*>& UpdateOrder() {
   return order;
 }
 
+// The actor UpdateAllActors is updating, null outside that walk. The walk
+// indexes the cached order and reads ahead through it, so an actor created or
+// destroyed under it would be skipped or read after it is freed.
+const CActor*& ActorUnderUpdate() {
+  static const CActor* actor = nullptr;
+  return actor;
+}
+
+// `name`: the actor created or destroyed, empty for all of them.
+void RefuseDuringUpdateWalk(const char* change, const std::string& name) {
+  const CActor* updating = ActorUnderUpdate();
+  if (!updating) return;
+  std::string text = std::string(change) + " during the actor update";
+  if (!name.empty()) text += ": " + name;
+  platform::FatalCheck(text + " (updating " + updating->GetName() + ")");
+}
+
 }  // namespace
 
 const std::map<std::string, ActorPtr>& GetActorRegistry() { return Registry(); }
 
 void RegisterActor(const ActorPtr& actor) {
+  RefuseDuringUpdateWalk("Actor created", actor->GetName());
   if (!Registry().emplace(actor->GetName(), actor).second) {
     platform::FatalCheck("Duplicate Actor: " + actor->GetName());
   }
@@ -134,6 +160,7 @@ void DestroyActor(const std::string& name) {
   auto& registry = Registry();
   auto found = registry.find(name);
   if (found == registry.end()) platform::FatalCheck("Actor not found");
+  RefuseDuringUpdateWalk("Actor destroyed", name);
   const ActorPtr actor = found->second;
   actor->Destroy();
   registry.erase(name);
@@ -141,6 +168,7 @@ void DestroyActor(const std::string& name) {
 }
 
 void DestroyAllActors() {
+  RefuseDuringUpdateWalk("All actors destroyed", std::string());
   auto& registry = Registry();
   while (!registry.empty()) {
     const ActorPtr actor = registry.begin()->second;
@@ -162,6 +190,7 @@ void UpdateAllActors(float dt) {
   // instead of following each other.
   constexpr size_t kAhead = 4;
   const size_t count = order.size();
+  const CActor* const outer_walk_actor = ActorUnderUpdate();
   for (size_t i = 0; i < count; ++i) {
     if (i + 3 * kAhead < count) {
       const char* actor = reinterpret_cast<const char*>(order[i + 3 * kAhead]);
@@ -171,6 +200,8 @@ void UpdateAllActors(float dt) {
     if (i + kAhead < count) {
       if (const auto& transform = order[i + kAhead]->GetTransform()) transform->PrefetchPublishing();
     }
+    ActorUnderUpdate() = order[i];
     order[i]->Update(dt);
   }
+  ActorUnderUpdate() = outer_walk_actor;
 }

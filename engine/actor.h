@@ -67,6 +67,9 @@ class CActor : public std::enable_shared_from_this<CActor> {
   // The first slot whose type is not below `type`; Find: the slot of `type` or end_slots().
   const Slot* PlaceOf(int type) const;
   const Slot* Find(int type) const;
+  // Calls `call` with each enabled component whose flag `wanted` is set, in ascending type id.
+  template <typename Call>
+  void ForEachEnabled(bool Slot::*wanted, const Call& call);
 
   // What an update step reads comes first, in the actor's first cache lines.
   std::shared_ptr<CTransformComponent> m_Transform;
@@ -79,7 +82,8 @@ class CActor : public std::enable_shared_from_this<CActor> {
 using ActorPtr = std::shared_ptr<CActor>;
 
 // The global actor registry, by name (byte-wise ascending); changed only
-// through the functions below.
+// through the functions below, and never from within UpdateAllActors:
+// creating or destroying an actor while it walks the actors is fatal.
 const std::map<std::string, ActorPtr>& GetActorRegistry();
 void RegisterActor(const ActorPtr& actor);
 ActorPtr FindActor(const std::string& name);

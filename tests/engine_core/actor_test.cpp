@@ -126,6 +126,65 @@ TEST_F(Actors, EveryActorOfALongRegistryIsUpdatedOnceInNameOrder) {
   EXPECT_EQ(g_log, names);
 }
 
+// A component that runs a given action from its Update, or from its actor's
+// transform-changed message.
+class HookComponent : public IActorComponent {
+ public:
+  using Action = std::function<void(IActorComponent&)>;
+  HookComponent(int type, Action on_update, Action on_moved = nullptr)
+      : m_Type(type), m_OnUpdate(std::move(on_update)), m_OnMoved(std::move(on_moved)) {}
+  int GetType() const override { return m_Type; }
+  void Update(float) override {
+    if (m_OnUpdate) m_OnUpdate(*this);
+    g_log.push_back("updated " + std::to_string(m_Type));  // touches the component after the action
+  }
+  void HandleMessage(MessagePtr message) override {
+    if (message->id == E_TRANSFORM_CHANGED && m_OnMoved) m_OnMoved(*this);
+  }
+
+ private:
+  int m_Type;
+  Action m_OnUpdate;
+  Action m_OnMoved;
+};
+
+TEST_F(Actors, CreatingOrDestroyingActorsDuringTheUpdateWalkIsFatal) {
+  using Action = HookComponent::Action;
+  struct Case {
+    const char* what;
+    Action on_update;
+    Action on_moved;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"destroying a later actor from an Update", [](IActorComponent&) { DestroyActor("B"); }, nullptr,
+       "Actor destroyed during the actor update: B \\(updating A\\)"},
+      {"destroying a later actor from a transform-changed handler",
+       [](IActorComponent& self) { self.GetOwner()->GetTransform()->SetX(1); },
+       [](IActorComponent&) { DestroyActor("B"); }, "Actor destroyed during the actor update: B \\(updating A\\)"},
+      {"creating an actor from an Update", [](IActorComponent&) { MakeActor("Newcomer"); }, nullptr,
+       "Actor created during the actor update: Newcomer \\(updating A\\)"},
+      {"destroying all actors from an Update", [](IActorComponent&) { DestroyAllActors(); }, nullptr,
+       "All actors destroyed during the actor update \\(updating A\\)"},
+  };
+  for (const Case& c : cases) {
+    MakeActor("A")->AddComponent(std::make_shared<HookComponent>(COMPONENT_PLANET, c.on_update, c.on_moved));
+    for (const char* name : {"B", "C"}) MakeActor(name);
+    EXPECT_DEATH(UpdateAllActors(1 / 60.0f), c.message) << c.what;
+    DestroyAllActors();
+  }
+}
+
+TEST_F(Actors, AComponentThatEmptiesItsOwnActorDuringUpdateIsHeldAndEndsTheLoop) {
+  ActorPtr actor = MakeActor("A");
+  actor->AddComponent(std::make_shared<HookComponent>(
+      COMPONENT_GEOMETRY, [](IActorComponent& self) { self.GetOwner()->RemoveAllComponents(); }));
+  actor->AddComponent(std::make_shared<RecordingComponent>(COMPONENT_CAMERA));
+  actor->Update(1 / 60.0f);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"updated 1"})) << "the removed camera is not updated";
+  EXPECT_FALSE(actor->HasComponent(COMPONENT_TRANSFORM));
+}
+
 TEST_F(Actors, NameContains) {
   ActorPtr actor = MakeActor("WatchedPlanet2");
   EXPECT_TRUE(actor->NameContains(""));
