@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <ostream>
 #include <regex>
@@ -479,6 +480,35 @@ TEST_F(PlayScreen, AWatchedStockIsPickedAndAPlainClickDeselectsItLater) {
   RoadProgram::DoubleClick(kEmptyX, kEmptyY);
   ASSERT_TRUE(past_deselect_time(presses + 1));  // the second press comes as the double click
   EXPECT_EQ(Lines(kDeselectLine), 1u);
+  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+}
+
+// A double click is judged on the X server's times of its presses, so a
+// program held up between them (a slow frame, a busy machine) still takes
+// one: the second press then comes as the double click and counts no press.
+TEST_F(PlayScreen, ADoubleClickStaysOneWhenTheProgramStallsBetweenItsPresses) {
+  StartPlaying();
+  constexpr auto kStall = std::chrono::milliseconds(700);
+  bool in_time = false;
+  // The first press must be taken before the stop and the second come within
+  // the double-click time of it; a machine too busy for both tries again.
+  for (int attempt = 0; attempt < 5 && !in_time; ++attempt) {
+    const size_t presses = Lines(kPressLine);
+    const auto first = Clock::now();
+    RoadProgram::Click(kEmptyX, kEmptyY);
+    ASSERT_TRUE(WaitUntil(30, [&] { return Lines(kPressLine) > presses; }));
+    road.Process().Signal(SIGSTOP);
+    const auto stopped = Clock::now();
+    RoadProgram::ClickAgain(kEmptyX, kEmptyY);
+    in_time = Clock::now() - first < kDoubleClickTime;
+    std::this_thread::sleep_until(stopped + kStall);
+    road.Process().Signal(SIGCONT);
+    ASSERT_TRUE(road.WaitForFrames());
+    if (in_time) {
+      EXPECT_EQ(Lines(kPressLine), presses + 1) << "the second press came as a plain press";
+    }
+  }
+  EXPECT_TRUE(in_time) << "no attempt brought two presses within the double-click time";
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 

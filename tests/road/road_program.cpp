@@ -136,6 +136,8 @@ bool RoadProgram::CloseAndWait() {
 // 60 frames a second: 50 ms covers two of them.
 void RoadProgram::Click(int x, int y) { PressAt(x, y, kClick, false); }
 
+void RoadProgram::ClickAgain(int x, int y) { PressAt(x, y, kClick, true); }
+
 void RoadProgram::DoubleClick(int x, int y) { PressAt(x, y, kClick + std::string(" sleep 0.08 ") + kClick, false); }
 
 void RoadProgram::Press(int x, int y, const std::string& actions) { PressAt(x, y, "mousedown 1 " + actions, false); }

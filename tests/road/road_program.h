@@ -55,6 +55,8 @@ class RoadProgram {
   //
   // A left click at a window pixel: press, two frames, release.
   static void Click(int x, int y);
+  // A click meant as the second of a double click: it does not wait.
+  static void ClickAgain(int x, int y);
   // Two clicks on one spot within the double-click time.
   static void DoubleClick(int x, int y);
   // A left press at a window pixel, then the xdotool `actions` (moves, the
