@@ -165,7 +165,6 @@ void DragKnob(const SliderTrack& slider, int from_x, int to_x) {
   Drag(path);
 }
 
-
 // The window pixels of the presses that the scene counted, in order.
 std::vector<Point> CountedPresses(const std::string& output) {
   static const std::regex line("E_MOUSE_LB_CLICK: ([0-9.]+), ([0-9.]+)");
@@ -492,7 +491,7 @@ TEST_F(PlayScreen, ADoubleClickStaysOneWhenTheProgramStallsBetweenItsPresses) {
   bool in_time = false;
   // The first press must be taken before the stop and the second come within
   // the double-click time of it; a machine too busy for both tries again.
-  for (int attempt = 0; attempt < 5 && !in_time; ++attempt) {
+  for (int attempt = 0; attempt < 10 && !in_time; ++attempt) {
     const size_t presses = Lines(kPressLine);
     const auto first = Clock::now();
     RoadProgram::Click(kEmptyX, kEmptyY);
