@@ -482,11 +482,17 @@ TEST_F(PlayScreen, AWatchedStockIsPickedAndAPlainClickDeselectsItLater) {
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 
-// A double click is judged on the X server's times of its presses, so a
-// program held up between them (a slow frame, a busy machine) still takes
-// one: the second press then comes as the double click and counts no press.
-TEST_F(PlayScreen, ADoubleClickStaysOneWhenTheProgramStallsBetweenItsPresses) {
+// Two clicks of the tests on one spot stay two presses (the clicks wait past
+// the double-click time). A double click is judged on the X server's times
+// of its presses, so a program held up between them (a slow frame, a busy
+// machine) still takes one: the second press then counts no press.
+TEST_F(PlayScreen, TwoClicksOnOneSpotStayTwoAndADoubleClickStaysOneWhenTheProgramStalls) {
   StartPlaying();
+  const size_t before = Lines(kPressLine);
+  RoadProgram::Click(kEmptyX, kEmptyY);
+  RoadProgram::Click(kEmptyX, kEmptyY);
+  EXPECT_TRUE(WaitUntil(30, [&] { return Lines(kPressLine) == before + 2; })) << "the clicks became a double click";
+
   constexpr auto kStall = std::chrono::milliseconds(700);
   bool in_time = false;
   // The first press must be taken before the stop and the second come within
