@@ -42,10 +42,7 @@ size_t Count(const std::string& text, const std::string& line) {
 
 void Key(const char* key) { RunCommand(std::string("xdotool key --delay 80 ") + key); }
 // Two clicks closer together than one frame.
-void DoubleClick(int x, int y) {
-  RunCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
-             " mousedown 1 mouseup 1 mousedown 1 mouseup 1");
-}
+void DoubleClick(int x, int y) { RoadProgram::Press(x, y, "mouseup 1 mousedown 1 mouseup 1"); }
 
 class InfoScreens : public ::testing::Test {
  protected:

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <ostream>
 #include <regex>
@@ -151,23 +152,17 @@ void Wheel(int button, int times) {
 
 // A press at the first point, moves through the others, a release at the last.
 void Drag(const std::vector<Point>& path) {
-  std::string command = "xdotool mousemove " + std::to_string(path.front().x) + " " + std::to_string(path.front().y) +
-                        " mousedown 1 sleep 0.05";
+  std::string moves = "sleep 0.05";
   for (size_t i = 1; i < path.size(); ++i) {
-    command += " mousemove " + std::to_string(path[i].x) + " " + std::to_string(path[i].y) + " sleep 0.03";
+    moves += " mousemove " + std::to_string(path[i].x) + " " + std::to_string(path[i].y) + " sleep 0.03";
   }
-  RunCommand(command + " mouseup 1");
+  RoadProgram::Press(path.front().x, path.front().y, moves + " mouseup 1");
 }
 
 void DragKnob(const SliderTrack& slider, int from_x, int to_x) {
   std::vector<Point> path;
   for (int step = 0; step <= 4; ++step) path.push_back({from_x + (to_x - from_x) * step / 4, slider.y});
   Drag(path);
-}
-
-void DoubleClick(Point at) {
-  const std::string click = " mousedown 1 sleep 0.05 mouseup 1";
-  RunCommand("xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + click + " sleep 0.08" + click);
 }
 
 // The window pixels of the presses that the scene counted, in order.
@@ -309,8 +304,8 @@ TEST_F(PlayScreen, APressCountsOnlyInsideTheSceneArea) {
 
 TEST_F(PlayScreen, DraggingAndHeldKeysMoveTheCameraWithinItsLimits) {
   StartPlaying();
-  RunCommand("xdotool mousemove 500 400 mousedown 1 sleep 0.05 mousemove 505 402 sleep 0.05 "
-             "mousemove 530 400 sleep 0.05 mousemove 560 400 sleep 0.05 mouseup 1");
+  RoadProgram::Press(500, 400, "sleep 0.05 mousemove 505 402 sleep 0.05 mousemove 530 400 sleep 0.05 "
+                               "mousemove 560 400 sleep 0.05 mouseup 1");
   EXPECT_TRUE(WaitUntil(kPatienceSeconds, [&] { return Lines("MoveLeft x:") + Lines("MoveRight x:") >= 1; }))
       << "a drag beyond 10 pixels steps the camera";
   const size_t before = Lines(kMoveLeftLine);
@@ -392,7 +387,8 @@ TEST_F(PlayScreen, TheWheelAndTheZoomKeysZoomWithinLimitsAndADoubleClickResetsTh
   Drag({press, {press.x + 20, press.y}});
   ASSERT_TRUE(WaitUntil(kPatienceSeconds, [&] { return Steps().size() > steps; }));
   StillScene("moved");
-  DoubleClick(beside(centre_planet()));
+  const Point reset_at = beside(centre_planet());
+  RoadProgram::DoubleClick(reset_at.x, reset_at.y);
   EXPECT_TRUE(WaitUntil(30, [&] { return DifferingPixels(widest, TakeShot("now"), kScene) == 0; }))
       << "the start view again";
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
@@ -480,10 +476,44 @@ TEST_F(PlayScreen, AWatchedStockIsPickedAndAPlainClickDeselectsItLater) {
   RoadProgram::Click(kWatchRowX, kWatchRow0Y);
   Pause(0.3);
   const size_t presses = Lines(kPressLine);
-  RunCommand("xdotool mousemove " + std::to_string(kEmptyX) + " " + std::to_string(kEmptyY) +
-             " click --repeat 2 --delay 80 1");
+  RoadProgram::DoubleClick(kEmptyX, kEmptyY);
   ASSERT_TRUE(past_deselect_time(presses + 1));  // the second press comes as the double click
   EXPECT_EQ(Lines(kDeselectLine), 1u);
+  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+}
+
+// Two clicks of the tests on one spot stay two presses (the clicks wait past
+// the double-click time). A double click is judged on the X server's times
+// of its presses, so a program held up between them (a slow frame, a busy
+// machine) still takes one: the second press then counts no press.
+TEST_F(PlayScreen, TwoClicksOnOneSpotStayTwoAndADoubleClickStaysOneWhenTheProgramStalls) {
+  StartPlaying();
+  const size_t before = Lines(kPressLine);
+  RoadProgram::Click(kEmptyX, kEmptyY);
+  RoadProgram::Click(kEmptyX, kEmptyY);
+  EXPECT_TRUE(WaitUntil(30, [&] { return Lines(kPressLine) == before + 2; })) << "the clicks became a double click";
+
+  constexpr auto kStall = std::chrono::milliseconds(700);
+  bool in_time = false;
+  // The first press must be taken before the stop and the second come within
+  // the double-click time of it; a machine too busy for both tries again.
+  for (int attempt = 0; attempt < 10 && !in_time; ++attempt) {
+    const size_t presses = Lines(kPressLine);
+    const auto first = Clock::now();
+    RoadProgram::Click(kEmptyX, kEmptyY);
+    ASSERT_TRUE(WaitUntil(30, [&] { return Lines(kPressLine) > presses; }));
+    road.Process().Signal(SIGSTOP);
+    const auto stopped = Clock::now();
+    RoadProgram::ClickAgain(kEmptyX, kEmptyY);
+    in_time = Clock::now() - first < kDoubleClickTime;
+    std::this_thread::sleep_until(stopped + kStall);
+    road.Process().Signal(SIGCONT);
+    ASSERT_TRUE(road.WaitForFrames());
+    if (in_time) {
+      EXPECT_EQ(Lines(kPressLine), presses + 1) << "the second press came as a plain press";
+    }
+  }
+  EXPECT_TRUE(in_time) << "no attempt brought two presses within the double-click time";
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 

@@ -20,6 +20,28 @@ constexpr char kFramesPerTimingLine[] = "3";
 constexpr char kTimingLine[] = "frame timing: screen ";
 constexpr double kFrameWaitSeconds = 60;
 
+constexpr char kClick[] = "mousedown 1 sleep 0.05 mouseup 1";
+// With a margin for the X server's millisecond clock.
+constexpr auto kPastDoubleClickTime = kDoubleClickTime + std::chrono::milliseconds(100);
+
+// The spot and time of the tests' last left press. The time is taken once
+// xdotool has finished, after the press, so waits from it are long enough.
+struct LastPress {
+  int x = -1000, y = -1000;
+  std::chrono::steady_clock::time_point at;
+};
+LastPress last_press;
+
+// Moves the pointer to (x, y) and runs the xdotool `actions`, which begin
+// with a left press there.
+void PressAt(int x, int y, const std::string& actions, bool may_be_double_click) {
+  const bool same_spot = std::abs(x - last_press.x) <= platform::EventTranslator::kDoubleClickRadius &&
+                         std::abs(y - last_press.y) <= platform::EventTranslator::kDoubleClickRadius;
+  if (same_spot && !may_be_double_click) std::this_thread::sleep_until(last_press.at + kPastDoubleClickTime);
+  RunCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " " + actions);
+  last_press = {x, y, std::chrono::steady_clock::now()};
+}
+
 // The screens of the timing lines in `output`, in order.
 std::vector<int> TimingScreens(const std::string& output) {
   std::vector<int> screens;
@@ -111,11 +133,14 @@ bool RoadProgram::CloseAndWait() {
   return m_Program->WaitForExit(60) && m_Program->Status() == 0;
 }
 
-void RoadProgram::Click(int x, int y) {
-  // 60 frames a second: 50 ms covers two of them.
-  RunCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
-             " mousedown 1 sleep 0.05 mouseup 1");
-}
+// 60 frames a second: 50 ms covers two of them.
+void RoadProgram::Click(int x, int y) { PressAt(x, y, kClick, false); }
+
+void RoadProgram::ClickAgain(int x, int y) { PressAt(x, y, kClick, true); }
+
+void RoadProgram::DoubleClick(int x, int y) { PressAt(x, y, kClick + std::string(" sleep 0.08 ") + kClick, false); }
+
+void RoadProgram::Press(int x, int y, const std::string& actions) { PressAt(x, y, "mousedown 1 " + actions, false); }
 
 void RoadProgram::Screenshot(const fs::path& file) {
   RunCommand("import -window root -crop 1024x768+0+0 +repage '" + file.string() + "' 2>/dev/null");

@@ -1,10 +1,12 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/game_state.h"
+#include "platform/event_translator.h"
 #include "tests/support/child_process.h"
 #include "tests/webservice/demo_service_process.h"
 
@@ -46,8 +48,20 @@ class RoadProgram {
   // ended with code 0.
   bool CloseAndWait();
 
+  // Every left press of the tests goes through these, which remember the
+  // last one: a press on its spot (within the double-click radius) first
+  // waits past the double-click time, so that no two clicks become a double
+  // click unless a test asks for one.
+  //
   // A left click at a window pixel: press, two frames, release.
   static void Click(int x, int y);
+  // A click meant as the second of a double click: it does not wait.
+  static void ClickAgain(int x, int y);
+  // Two clicks on one spot within the double-click time.
+  static void DoubleClick(int x, int y);
+  // A left press at a window pixel, then the xdotool `actions` (moves, the
+  // release): drags and the like.
+  static void Press(int x, int y, const std::string& actions);
   // Saves the window's client area as PNG.
   static void Screenshot(const std::filesystem::path& file);
 
@@ -59,6 +73,8 @@ class RoadProgram {
   std::filesystem::path m_Folder;
   std::unique_ptr<ChildProcess> m_Program;
 };
+
+constexpr std::chrono::milliseconds kDoubleClickTime{platform::EventTranslator::kDoubleClickMilliseconds};
 
 // A figure of a rectangle of a screenshot, as ImageMagick's fx computes it
 // over the crop (e.g. "mean", "maxima"), after an optional colour-space step

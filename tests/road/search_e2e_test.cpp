@@ -187,9 +187,9 @@ class SearchScreen : public ::testing::Test {
   // until the scene stands still; the still shot is `still`.
   bool StopTheOrbits(const fs::path& still) {
     const std::string y = " " + std::to_string(kSpeedKnobY);
-    RunCommand("xdotool mousemove " + std::to_string(kSpeedKnobX) + y + " mousedown 1 sleep 0.3 mousemove " +
-               std::to_string((kSpeedKnobX + kSpeedSliderLeftX) / 2) + y + " sleep 0.3 mousemove " +
-               std::to_string(kSpeedSliderLeftX) + y);
+    RoadProgram::Press(kSpeedKnobX, kSpeedKnobY,
+                       "sleep 0.3 mousemove " + std::to_string((kSpeedKnobX + kSpeedSliderLeftX) / 2) + y +
+                           " sleep 0.3 mousemove " + std::to_string(kSpeedSliderLeftX) + y);
     // The knob follows the cursor frame by frame: the button stays down until it is there.
     const bool moved = AreaDiffers({kSpeedSliderLeftX - 8, kSpeedKnobY - 8, 16, 16});
     RunCommand("xdotool mouseup 1");
