@@ -16,8 +16,7 @@ CTextContext& CTextContext::Shared() {
 
 namespace {
 
-template <typename Text>
-void DrawLaidOut(CTextContext& context, const Text& text, float x, float y, uint8_t centred, int colour,
+void DrawLaidOut(CTextContext& context, const std::wstring& text, float x, float y, uint8_t centred, int colour,
                  int font_id) {
   const auto font = FontTable().find(font_id);
   if (font == FontTable().end()) platform::FatalCheck("Font not found");
@@ -66,5 +65,5 @@ void DrawText(CTextContext& context, const std::u16string& text, float x, float 
 
 void DrawText(CTextContext& context, const std::string& text, float x, float y, uint8_t centred, int colour,
               int font_id) {
-  DrawLaidOut(context, text, x, y, centred, colour, font_id);
+  DrawLaidOut(context, platform::Latin1ToWide(text), x, y, centred, colour, font_id);
 }

@@ -22,6 +22,6 @@ class CTextContext {
 // identity. The current colour is white afterwards.
 void DrawText(CTextContext& context, const std::u16string& text, float x, float y, uint8_t centred, int colour,
               int font_id);
-// The same with the font library's 8-bit text.
+// The same for narrow text, read as Latin-1 (one character a byte).
 void DrawText(CTextContext& context, const std::string& text, float x, float y, uint8_t centred, int colour,
               int font_id);

@@ -22,8 +22,7 @@ platform::Font* RegisteredFont(int font_id) {
 
 // Renders the text with the layout centred, scaled and moved so that the
 // layout's origin lands at (1.02 x - 10, 1.02 y) in the current projection.
-template <typename Text>
-void DrawPlaced(const Text& text, float x, float y, int colour, int font_id, float line_length) {
+void DrawPlaced(const std::wstring& text, float x, float y, int colour, int font_id, float line_length) {
   CTextContext& context = CTextContext::Shared();
   context.m_FontId = font_id;
   context.m_Layout.SetFont(RegisteredFont(font_id));
@@ -77,7 +76,7 @@ void DrawOverlayText(const std::u16string& text, float x, float y, int colour, i
 }
 
 void DrawOverlayTextNarrow(float x, float y, int colour, const std::string& text) {
-  DrawPlaced(text, x, y, colour, 36, static_cast<float>(CRenderEngine::GetInstance().m_Width));
+  DrawPlaced(platform::Latin1ToWide(text), x, y, colour, 36, static_cast<float>(CRenderEngine::GetInstance().m_Width));
 }
 
 std::vector<std::string> RingLabelTexts(float largest_distance) {

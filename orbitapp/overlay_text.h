@@ -29,7 +29,7 @@ int SlotFont(int slot, int language);
 // such as the selected planet's name), centred about 10.24 units right of
 // (1.02 x - 10, 1.02 y). The caller makes the texture matrix the identity.
 void DrawOverlayText(const std::u16string& text, float x, float y, int colour, int font_id);
-// The same for an 8-bit text in font 36, laid out over the window's width.
+// The same for a narrow (Latin-1) text in font 36, laid out over the window's width.
 void DrawOverlayTextNarrow(float x, float y, int colour, const std::string& text);
 
 // Texture matrix := a scale by (1, y, 1); model-view := identity. Texture

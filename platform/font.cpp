@@ -68,8 +68,6 @@ void TextLayout::SetAlignment(TextAlignment alignment) {
 }
 
 float TextLayout::MeasureRight(const std::wstring& text) { return m_Impl->layout.BBox(text.c_str()).Upper().Xf(); }
-float TextLayout::MeasureRight(const std::string& utf8) { return m_Impl->layout.BBox(utf8.c_str()).Upper().Xf(); }
 void TextLayout::Render(const std::wstring& text) { m_Impl->layout.Render(text.c_str()); }
-void TextLayout::Render(const std::string& utf8) { m_Impl->layout.Render(utf8.c_str()); }
 
 }  // namespace platform

@@ -49,13 +49,12 @@ class TextLayout {
   void SetLineLength(float length);
   void SetAlignment(TextAlignment alignment);
 
+  // Text reaches the font library only as wide characters: its 8-bit form
+  // reads the bytes as UTF-8 and runs past the end of a cut-off sequence.
   // The x of the upper corner of the text's bounding box, laid out at the origin.
   float MeasureRight(const std::wstring& text);
-  float MeasureRight(const std::string& utf8);
-  // Renders the whole text at the origin with all render modes. The narrow
-  // form takes the font library's 8-bit text (read as UTF-8).
+  // Renders the whole text at the origin with all render modes.
   void Render(const std::wstring& text);
-  void Render(const std::string& utf8);
 
  private:
   struct Impl;

@@ -150,6 +150,8 @@ std::u16string WidenBytes(const std::string& narrow) {
   return out;
 }
 
+std::wstring Latin1ToWide(const std::string& narrow) { return Utf16ToWide(WidenBytes(narrow)); }
+
 bool IsWideSpace(char16_t unit) {
   if (unit >= 0x0009 && unit <= 0x000D) return true;
   switch (unit) {

@@ -21,6 +21,8 @@ std::string NarrowLowBytes(std::u16string_view wide);
 std::u16string Utf16LeBytesToText(const std::string& bytes, size_t offset = 0);
 // Each byte widened to one unit (Latin-1).
 std::u16string WidenBytes(const std::string& narrow);
+// Each byte widened to one character (Latin-1), for the font library.
+std::wstring Latin1ToWide(const std::string& narrow);
 
 // White space of wide text: U+0009 to U+000D and the Unicode space separators
 // (U+0020, U+00A0, U+1680, U+2000 to U+200A, U+202F, U+205F, U+3000).

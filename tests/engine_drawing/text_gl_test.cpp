@@ -148,9 +148,19 @@ TEST_F(Text, LatinAndChineseGlyphsRenderInPixmapAndTextureFonts) {
   }
 }
 
-TEST_F(Text, NarrowTextAndAnUnloadedFont) {
+TEST_F(Text, NarrowTextIsLatin1AndAnUnloadedFontIsFatal) {
   EXPECT_GT(Examine(DrawAlone(std::string("OK"), 0, 0, true, -1, kLatinPixmap), {1, 1, 1}).lit, 20);
   EXPECT_EQ(CTextContext::Shared().m_FontId, kLatinPixmap);
+  // A byte from C0 up is one letter, not the start of a UTF-8 sequence that
+  // would run past the end: drawn and measured (centred) as its widened form.
+  for (const int font : {kLatinPixmap, kLatinTexture}) {
+    for (const bool centred : {false, true}) {
+      const TextPixels narrow = Examine(DrawAlone(std::string("AB\xE9"), 0, 0, centred, -1, font), {1, 1, 1});
+      const TextPixels wide = Examine(DrawAlone(std::u16string(u"AB\u00e9"), 0, 0, centred, -1, font), {1, 1, 1});
+      EXPECT_GT(wide.lit, 20);
+      EXPECT_EQ(narrow.mask, wide.mask) << "font " << font << (centred ? ", centred" : "");
+    }
+  }
   EXPECT_DEATH(DrawText(CTextContext::Shared(), std::string("OK"), 0, 0, 0, -1, 17), "Font not found");
 }
 

@@ -3,14 +3,17 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/draw_text.h"
 #include "engine/font_table.h"
 #include "engine/math/math_utils.h"
 #include "engine/render_queue.h"
 #include "engine/scene_manager.h"
+#include "platform/unicode.h"
 #include "tests/engine_drawing/drawing_support.h"
 #include "tests/engine_drawing/gl_support.h"
 #include "tests/webservice/logged_on_service.h"
@@ -103,32 +106,46 @@ TEST_F(FeedDrawing, TheCommentaryLogoAndLineShowBesideTheTopBar) {
 
   LoadFont(12, FontId(1, 0), u"ARIALBD.TTF", FONT_PIXMAP);
   LoadFont(16, FontId(5, 0), u"ARIALBD.TTF", FONT_PIXMAP);
-  const auto lit_pixels = [&banner](int application_language) {
+  struct Drawn {
+    int lit = 0, left = 1024;
+    std::vector<bool> mask;
+  };
+  const auto drawn = [](const auto& draw) {
     ClearFrame();
     CSceneManager::GetInstance().ApplyOrthoProjection();
     PushOrtho2D();
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    banner.Draw(application_language);
+    draw();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     const Frame frame;
-    int lit = 0, left = 1024;
+    Drawn result;
     for (int y = 0; y < 768; ++y) {
       for (int x = 0; x < 1024; ++x) {
-        if (frame.At(x, y) == kBlack) continue;
-        ++lit;
-        left = std::min(left, x);
-        EXPECT_GT(y, 700) << "texts stand on the top bar's line";
+        result.mask.push_back(!(frame.At(x, y) == kBlack));
+        if (!result.mask.back()) continue;
+        ++result.lit;
+        result.left = std::min(result.left, x);
+        // The top bar's quad spans window pixels 12 to 1011 and 729 up.
+        EXPECT_TRUE(x <= 1011 && y >= 729) << "texts stand on the top bar's line, at " << x << ", " << y;
       }
     }
-    return std::make_pair(lit, left);
+    return result;
   };
-  const auto [lit, left] = lit_pixels(0);
-  EXPECT_GT(lit, 100);
-  EXPECT_NEAR(left, 512 - 8.5 * 38.4, 4) << "the last update starts 8.5 units left of the top bar";
-  EXPECT_EQ(lit_pixels(5).first, 0) << "another language draws nothing";
+  // An English program shows the Simplified commentary narrowed to low bytes;
+  // they are Latin-1 letters, drawn as their widened form would be.
+  const Drawn english = drawn([&banner] { banner.Draw(0); });
+  EXPECT_GT(english.lit, 100);
+  EXPECT_NEAR(english.left, 512 - 8.5 * 38.4, 4) << "the last update starts 8.5 units left of the top bar";
+  const Drawn widened = drawn([&banner] {
+    const auto widen = [](const std::u16string& text) { return platform::WidenBytes(platform::NarrowLowBytes(text)); };
+    DrawText(CTextContext::Shared(), widen(banner.LastUpdate()), -8.5f, 9.5f - 0.15f, 0, -1, FontId(1, 0));
+    DrawText(CTextContext::Shared(), widen(banner.CurrentContent()), -4.5f, 9.5f - 0.15f, 0, -1, FontId(5, 0));
+  });
+  EXPECT_TRUE(english.mask == widened.mask);
+  EXPECT_EQ(drawn([&banner] { banner.Draw(5); }).lit, 0) << "another language draws nothing";
   UnloadFonts();
 }
 

@@ -202,6 +202,12 @@ TEST(WatchBannerLink, OnlyWebAddressesOpenInTheBannersLanguage) {
   banner.Current().m_Link.clear();
   EXPECT_FALSE(banner.OpenLink(open)) << "an empty link opens nothing";
   EXPECT_EQ(opened.size(), 2u);
+
+  // The narrowed link holds "é" as the byte E9; the opener must get it as UTF-8.
+  JsonValue accented = Parse(u"{\"link\":{\"english\":\"https://example.test/caf\u00e9\"}}");
+  banner.ParseReply(accented);
+  EXPECT_TRUE(banner.OpenLink(open));
+  EXPECT_EQ(opened.back(), "https://example.test/caf\xC3\xA9");
 }
 
 }  // namespace

@@ -4,10 +4,16 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/mesh_component.h"
+#include "engine/scene_manager.h"
 #include "engine/transform_component.h"
 #include "orbitapp/data_set_tabs.h"
+#include "orbitapp/overlay_text.h"
 #include "orbitapp/sprites.h"
+#include "tests/engine_drawing/gl_support.h"
 #include "tests/orbitapp/sarvane_fixture.h"
 
 namespace orbit_test {
@@ -149,6 +155,28 @@ TEST_F(OverlayTexts, CaptionsAndLegendsUseTheLanguagesFonts) {
   EXPECT_FALSE(Has(u"Core"));
   EXPECT_TRUE(Has(u"Low"));
   EXPECT_TRUE(Has(u"Kavlen-qx"));
+}
+
+// The ring labels' narrow texts are Latin-1: a byte from C0 up is one letter,
+// drawn as its widened form is, not the start of a UTF-8 sequence.
+TEST_F(OverlayTexts, ANarrowSceneTextDrawsAsItsWidenedForm) {
+  const auto lit_pixels = [](const auto& draw) {
+    drawing_test::ClearFrame();
+    CSceneManager::GetInstance().ApplyOrthoProjection();
+    SetTextureScaleY(1.0f);
+    draw();
+    SetTextureScaleY(-1.0f);
+    const drawing_test::Frame frame;
+    std::vector<bool> lit;
+    for (int y = 0; y < 768; ++y) {
+      for (int x = 0; x < 1024; ++x) lit.push_back(!(frame.At(x, y) == drawing_test::kBlack));
+    }
+    return lit;
+  };
+  const std::vector<bool> narrow = lit_pixels([] { DrawOverlayTextNarrow(0, 0, kWhite, "AB\xE9"); });
+  const std::vector<bool> wide = lit_pixels([] { DrawOverlayText(u"AB\u00e9", 0, 0, kWhite, 36); });
+  EXPECT_GT(std::count(wide.begin(), wide.end(), true), 50);
+  EXPECT_EQ(narrow, wide);
 }
 
 TEST_F(OverlayTexts, DrawingRestoresTheMatrices) {

@@ -2,11 +2,14 @@
 // first data set and the main scene, and the network-error page's way back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/font.h"
+#include "platform/unicode.h"
 #include "tests/road/road_program.h"
 
 namespace {
@@ -19,6 +22,9 @@ constexpr char kVersion[] = "tmpjson/getWindowVersion.json";
 constexpr char kToc[] = "data/toc_win_e.json";
 constexpr char kFirstDataSet[] = "data/hkmainboard.json";
 constexpr char kCommentary[] = "tmpjson/getCommentary.json";
+
+// The window rows of the commentary line on the top bar.
+constexpr int kCommentaryTop = 104, kCommentaryHeight = 28;
 
 // Network-error page buttons, in window pixels (38.4 pixels a world unit).
 constexpr int kRetryX = 554, kQuitX = 470, kButtonY = 401;
@@ -41,6 +47,19 @@ void ExpectMainScene(const fs::path& shot) {
 void ExpectNetworkErrorPage(const fs::path& shot) {
   EXPECT_LT(Measure(shot, 412, 340, 200, 90, "mean"), 0.9) << "message panel";
   EXPECT_LT(Measure(shot, 0, 0, 1024, 768, "mean"), 0.95) << "page background";
+}
+
+// The rightmost column of the band of window rows [top, top + height) that
+// holds a white pixel; -1 when none does.
+int RightmostWhiteColumn(const fs::path& shot, int top, int height) {
+  const std::string grey = RunCommand("convert '" + shot.string() + "' -crop 1024x" + std::to_string(height) + "+0+" +
+                                      std::to_string(top) + " +repage -colorspace gray -depth 8 gray:-");
+  if (grey.size() != 1024u * height) return -1;
+  int rightmost = -1;
+  for (size_t i = 0; i < grey.size(); ++i) {
+    if (static_cast<unsigned char>(grey[i]) >= 250) rightmost = std::max(rightmost, static_cast<int>(i % 1024));
+  }
+  return rightmost;
 }
 
 class Road : public ::testing::Test {
@@ -324,6 +343,29 @@ TEST_F(Road, TheWatchListOfConfigShowsAndIsWrittenBack) {
   EXPECT_NE(written.find(WideBytes("Dataset hkmainboard")), std::string::npos);
   EXPECT_NE(written.find(WideBytes("Watch0 00005")), std::string::npos);
   EXPECT_NE(written.find(WideBytes("Watch1 Empty")), std::string::npos);
+}
+
+// The English commentary is narrowed to Latin-1 bytes; its accented letters,
+// the last one among them, are letters of their own, so the line on the top
+// bar ends where the font puts the end of that text.
+TEST_F(Road, AnAccentedEnglishCommentaryDrawsToTheWidthOfItsLetters) {
+  ASSERT_TRUE(road.Service().SetFault(kCommentary, "accented"));
+  ASSERT_TRUE(road.StartAndWaitForPlay()) << road.Process().Stderr();
+  ASSERT_TRUE(road.WaitForFrames());
+  road.Screenshot(Shot("accented"));
+
+  const auto font = platform::OpenFont(platform::ResolveFontFile("ARIALBD.TTF"), platform::FontKind::kPixmap, 16);
+  ASSERT_NE(font, nullptr);
+  platform::TextLayout layout;
+  layout.SetFont(font.get());
+  layout.SetLineLength(1024);
+  const std::string narrowed = "Brasserie \xC9lan and H\xF4tel Rivi\xE8re led the gains, as did Caf\xE9";
+  const float width = layout.MeasureRight(platform::Latin1ToWide(narrowed));
+  // The line starts 4.5 units (38.4 pixels each) left of the window's centre.
+  constexpr double kLineStart = 512 - 4.5 * 38.4;
+  EXPECT_NEAR(RightmostWhiteColumn(Shot("accented"), kCommentaryTop, kCommentaryHeight), kLineStart + width, 3)
+      << Shot("accented");
+  ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ constexpr ModeName kModeNames[] = {
     {FaultMode::RefuseLogon, "refuse-logon"},
     {FaultMode::MissingLanguage, "missing-language"},
     {FaultMode::BadTime, "bad-time"},
+    {FaultMode::Accented, "accented"},
     {FaultMode::EmptyLink, "empty-link"},
     {FaultMode::Document, "document"},
     {FaultMode::QuoteNumbers, "quote-numbers"},
@@ -123,7 +124,10 @@ std::string FaultTable::Set(const std::string& pattern, const Fault& fault) {
       }
       break;
     case FaultMode::BadTime:
-      if (pattern != kCommentaryPath) return std::string("bad-time applies to ") + kCommentaryPath + " only";
+    case FaultMode::Accented:
+      if (pattern != kCommentaryPath) {
+        return std::string(FaultModeName(fault.mode)) + " applies to " + kCommentaryPath + " only";
+      }
       break;
     case FaultMode::QuoteNumbers:
     case FaultMode::QuoteBlanks:

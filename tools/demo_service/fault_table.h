@@ -26,6 +26,7 @@ enum class FaultMode {
   RefuseLogon,             // a logon answer that refuses even the right account
   MissingLanguage,         // feed answers without their "schinese" members
   BadTime,                 // a commentary whose "last_update" holds the date alone
+  Accented,                // a commentary whose English text has accented letters
   EmptyLink,               // a watch banner whose links are empty
   Document,                // 200 with the bytes of a file chosen with the command (file=PATH)
   // The quote answer in another form (quote_forms.h); service/StockQuote only.

@@ -30,6 +30,10 @@ const std::vector<Commentary>& Commentaries() {
   return table;
 }
 
+// The English commentary of the accented form: the client narrows it to
+// Latin-1 bytes, several from 0xC0 up, the last one among them.
+constexpr char kAccentedEnglish[] = "Brasserie Élan and Hôtel Rivière led the gains, as did Café";
+
 // A per-language member in the answer's form.
 JsonWriter& PerLanguageMember(JsonWriter& writer, std::string_view name, const LocalizedText& text, FeedForm form) {
   if (form != FeedForm::MissingLanguage) return writer.Localized(name, text);
@@ -65,7 +69,9 @@ std::string CommentaryAnswer(std::size_t turn, FeedForm form) {
   writer.BeginObject()
       .Member("company_id", commentary.companyId)
       .Member("last_update", form == FeedForm::BadTime ? lastUpdate.substr(0, 8) : lastUpdate);
-  PerLanguageMember(writer, "content", commentary.content, form);
+  LocalizedText content = commentary.content;
+  if (form == FeedForm::Accented) content.english = kAccentedEnglish;
+  PerLanguageMember(writer, "content", content, form);
   return writer.EndObject().Take() + "\r\n";
 }
 

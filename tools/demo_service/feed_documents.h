@@ -23,6 +23,7 @@ enum class FeedForm {
   Regular,
   MissingLanguage,  // every per-language member lacks "schinese"
   BadTime,          // the commentary's "last_update" holds the date alone ("YYYYMMDD")
+  Accented,         // the commentary's English text has accented letters and ends on one
   EmptyLink,        // the watch banner's links are empty texts
 };
 

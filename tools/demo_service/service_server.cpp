@@ -42,6 +42,7 @@ AnswerVariant VariantOf(const std::optional<Fault>& fault) {
   variant.refuseLogon = fault->mode == FaultMode::RefuseLogon;
   if (fault->mode == FaultMode::MissingLanguage) variant.feedForm = FeedForm::MissingLanguage;
   if (fault->mode == FaultMode::BadTime) variant.feedForm = FeedForm::BadTime;
+  if (fault->mode == FaultMode::Accented) variant.feedForm = FeedForm::Accented;
   if (fault->mode == FaultMode::EmptyLink) variant.feedForm = FeedForm::EmptyLink;
   if (fault->mode == FaultMode::OfferUpdate) variant.version = VersionOffer::OfferUpdate;
   if (fault->mode == FaultMode::ForceUpdate) variant.version = VersionOffer::ForceUpdate;

@@ -1,5 +1,6 @@
 #include "webservice/feeds/watch_banner.h"
 
+#include "platform/unicode.h"
 #include "platform/web_opener.h"
 #include "webservice/constants.h"
 #include "webservice/feeds/feed_answer.h"
@@ -31,7 +32,8 @@ bool WatchBanner::DownloadBanner() {
 }
 
 bool WatchBanner::OpenLink(const UrlOpener& open) {
-  const std::string& link = Current().m_Link;
+  // The link was narrowed to Latin-1 bytes; the opener takes UTF-8.
+  const std::string link = platform::Utf16ToUtf8(platform::WidenBytes(Current().m_Link));
   return platform::IsWebAddress(link) && open(link);
 }
 

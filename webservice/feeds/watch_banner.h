@@ -18,7 +18,7 @@ class WatchBanner {
     int m_Texture = -1;       // -1: no picture
   };
   using ItemPtr = std::shared_ptr<Item>;
-  // Opens an address in the browser; true when it was asked to.
+  // Opens a UTF-8 address in the browser; true when it was asked to.
   using UrlOpener = std::function<bool(const std::string& address)>;
 
   WatchBanner();

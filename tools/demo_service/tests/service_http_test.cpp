@@ -403,7 +403,7 @@ TEST_F(ServiceOverHttp, StoppingCutsShortADelayInProgress) {
 }
 
 // The feed answers in the forms the client's readers must cope with.
-TEST_F(ServiceOverHttp, FeedFormsLeaveOutSimplifiedCutTheTimeOrEmptyTheLinks) {
+TEST_F(ServiceOverHttp, FeedFormsLeaveOutSimplifiedCutTheTimeAccentTheCommentaryOrEmptyTheLinks) {
   const auto feed = [this](const std::string& path) {
     std::string body = Body(path);
     if (body.rfind("\xFF\xFE", 0) == 0) body = test_support::Utf16LeToUtf8(body.substr(2));
@@ -429,6 +429,10 @@ TEST_F(ServiceOverHttp, FeedFormsLeaveOutSimplifiedCutTheTimeOrEmptyTheLinks) {
   ASSERT_EQ(Control("/fault?path=tmpjson/getCommentary.json&mode=bad-time")->status, 200);
   ASSERT_EQ(Control("/fault?path=tmpjson/getWatchBanner.json&mode=empty-link")->status, 200);
   EXPECT_EQ(StringMember(feed("tmpjson/getCommentary.json"), "last_update"), "20240521");
+  ASSERT_EQ(Control("/fault?path=tmpjson/getCommentary.json&mode=accented")->status, 200);
+  const std::string accented = StringMember(feed("tmpjson/getCommentary.json")["content"], "english");
+  EXPECT_NE(accented.find("\xC3\x89lan"), std::string::npos) << accented;  // "Élan" in UTF-8
+  EXPECT_EQ(accented.substr(accented.size() - 2), "\xC3\xA9") << "ends on an accented letter";
   const rapidjson::Document banner = feed("tmpjson/getWatchBanner.json");
   for (const char* language : {"english", "tchinese", "schinese"}) {
     EXPECT_EQ(StringMember(banner["link"], language), "") << language;
@@ -436,6 +440,7 @@ TEST_F(ServiceOverHttp, FeedFormsLeaveOutSimplifiedCutTheTimeOrEmptyTheLinks) {
   }
   for (const char* refused : {"/fault?path=tmpjson/getAdBox.json&mode=bad-time",
                               "/fault?path=tmpjson/getAdBox.json&mode=empty-link",
+                              "/fault?path=tmpjson/getAdBox.json&mode=accented",
                               "/fault?path=data/*&mode=missing-language"}) {
     EXPECT_EQ(Control(refused)->status, 400) << refused;
   }
