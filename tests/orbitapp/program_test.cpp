@@ -16,6 +16,7 @@
 #include <string>
 
 #include "tests/support/child_process.h"
+#include "tests/support/program_environment.h"
 
 namespace {
 
@@ -43,10 +44,8 @@ class Program : public ::testing::Test {
   void Start(std::map<std::string, std::string> environment = {}) {
     environment.insert({{"KAVLEN_URL_BASE", "http://127.0.0.1:9/"}, {"KAVLEN_USERNAME", "nobody00"},
                         {"KAVLEN_PASSWORD", "nobody00"}, {"KAVLEN_CONTENT_KEY", std::string(32, 'k')},
-                        {"XDG_CONFIG_HOME", "/nonexistent-kavlen-test-config"},
-                        // Blocks of SDL's session bus client cannot be named in
-                        // the leak list (no frame pointers); the gl tests check leaks.
-                        {"ASAN_OPTIONS", "detect_leaks=0"}});
+                        {"XDG_CONFIG_HOME", "/nonexistent-kavlen-test-config"}});
+    environment.merge(LeakCheckedProgramEnvironment());
     const std::string command = "cd '" + folder.string() + "' && exec '" KAVLEN_PROGRAM "'";
     app = std::make_unique<ChildProcess>(std::vector<std::string>{"/bin/sh", "-c", command}, environment);
   }
