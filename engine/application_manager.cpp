@@ -8,6 +8,7 @@
 #include "engine/game_state_manager.h"
 #include "engine/input.h"
 #include "engine/render_engine.h"
+#include "engine/texture_manager.h"
 #include "platform/clock.h"
 
 namespace {
@@ -30,6 +31,10 @@ CApplicationManager::CApplicationManager() : m_Clock(SecondsSinceFirstFrame) {}
 
 void CApplicationManager::Initialize() {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
+  // The pictures decode on a worker thread while the window and its context
+  // are made; the video system starts before it (no thread may run then).
+  platform::StartVideoSystem();
+  CTextureManager::DecodeAhead();
   m_Window = platform::CreateMainWindow("Kavlen-qx", kWindowWidth, kWindowHeight);
   // Programs built without the compiled-in pictures keep the default icon.
   if (const CEmbeddedFile* icon = FindEmbeddedFile("icon.png")) m_Window->SetIcon(icon->data, icon->size);

@@ -3,17 +3,18 @@
 #include <ctime>
 
 #include "engine/application_manager.h"
-#include "engine/texture_manager.h"
 #include "platform/allocator_settings.h"
+#include "platform/settings.h"
 
 int main() {
   platform::ChooseAllocatorSettings();
   // Diagnostics are read line by line (tests, logs), so flush each line.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::srand(static_cast<unsigned>(std::time(nullptr)));
-  // The pictures decode on a worker thread while the window and its context start.
-  CTextureManager::GetInstance().DecodeAhead();
   CApplicationManager& manager = CApplicationManager::GetInstance();
+  // Read once while no other thread runs: the secret settings leave the
+  // environment here, so that no child process (the browser opener) inherits them.
+  platform::ProcessSettings();
   manager.Initialize();
   manager.CreateApplication();
   manager.Run();

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/embedded_files.h"
+#include "engine/picture_decoder.h"
 #include "platform/fatal_check.h"
 #include "platform/image_texture.h"
 
@@ -44,6 +45,12 @@ void SetFilters(int tex_gen_method) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
+// The worker of DecodeAhead; it outlives the manager, which exit destroys first.
+std::unique_ptr<CPictureDecoder>& DecoderAhead() {
+  static std::unique_ptr<CPictureDecoder> decoder;
+  return decoder;
+}
+
 }  // namespace
 
 int PictureEdgeLength(const std::string& file_name) {
@@ -59,7 +66,8 @@ CTextureManager::~CTextureManager() {
 }
 
 void CTextureManager::DecodeAhead() {
-  if (m_Decoder) return;
+  std::unique_ptr<CPictureDecoder>& decoder = DecoderAhead();
+  if (decoder) return;
   std::vector<std::string_view> pictures;
   for (const PictureEntry& entry : kPictures) {
     if (!entry.made_at_start) continue;
@@ -67,7 +75,7 @@ void CTextureManager::DecodeAhead() {
       pictures.emplace_back(reinterpret_cast<const char*>(picture->data), picture->size);
     }
   }
-  m_Decoder = std::make_unique<CPictureDecoder>(pictures);
+  decoder = std::make_unique<CPictureDecoder>(pictures);
 }
 
 int CTextureManager::LoadTexture(const std::string& file_name, int tex_gen_method) {
@@ -90,7 +98,8 @@ int CTextureManager::LoadFromResource(const std::string& file_name, int tex_gen_
   const CEmbeddedFile* picture = FindEmbeddedFile(file_name);
   if (edge_length == 0 || picture == nullptr) platform::FatalCheck("INVALID pLockedResource");
   const std::string_view bytes(reinterpret_cast<const char*>(picture->data), picture->size);
-  std::optional<platform::DecodedImage> image = m_Decoder ? m_Decoder->Take(bytes) : std::nullopt;
+  const std::unique_ptr<CPictureDecoder>& decoder = DecoderAhead();
+  std::optional<platform::DecodedImage> image = decoder ? decoder->Take(bytes) : std::nullopt;
   if (!image) image = platform::DecodeImage(bytes);
   const unsigned int texture_id = image ? platform::CreateTexture(*image, tex_gen_method == TEXGEN_MIPMAPPED) : 0;
   // A broken compiled-in picture is a broken build; texture 0 would hide it.

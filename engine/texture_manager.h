@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/picture_decoder.h"
 #include "engine/singleton.h"
 
 // A texture made from a compiled-in picture, cached under its file name.
@@ -29,8 +28,9 @@ class CTextureManager : public CSingleton<CTextureManager> {
   ~CTextureManager();
 
   // Starts decoding the compiled-in pictures that the program makes at start
-  // on a worker thread, so that their textures find the pixels ready (once per run).
-  void DecodeAhead();
+  // on a worker thread, so that their textures find the pixels ready (once per
+  // run). It does not construct the manager: that waits for its first use.
+  static void DecodeAhead();
 
   // The texture name of the picture; loads it when not cached. A cached
   // picture asked for with another method is fatal ("Wrong TexGenMethod").
@@ -49,7 +49,6 @@ class CTextureManager : public CSingleton<CTextureManager> {
 
  private:
   std::map<std::string, TexturePtr> m_Textures;
-  std::unique_ptr<CPictureDecoder> m_Decoder;
 };
 
 // The edge length in pixels of a picture of the table (every picture is a

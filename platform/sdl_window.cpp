@@ -39,13 +39,7 @@ constexpr const char* kDisplayRemedy =
 class SdlWindow : public IWindow {
  public:
   SdlWindow(const char* title, int width, int height) : m_Width(width), m_Height(height) {
-    // No capture: a drag ends where the cursor leaves the window.
-    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
-    // X11 only (SDL_VIDEODRIVER in the environment still chooses): when the
-    // display cannot be reached, SDL would otherwise go on to drivers that
-    // draw off screen, and the program would run with no window at all.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    if (!StartVideo()) FailStartup("could not start the video system", kDisplayRemedy);
+    StartVideoSystem();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -126,6 +120,17 @@ class SdlWindow : public IWindow {
 };
 
 }  // namespace
+
+void StartVideoSystem() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return;
+  // No capture: a drag ends where the cursor leaves the window.
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+  // X11 only (SDL_VIDEODRIVER in the environment still chooses): when the
+  // display cannot be reached, SDL would otherwise go on to drivers that
+  // draw off screen, and the program would run with no window at all.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  if (!StartVideo()) FailStartup("could not start the video system", kDisplayRemedy);
+}
 
 std::unique_ptr<IWindow> CreateMainWindow(const char* title, int width, int height) {
   return std::make_unique<SdlWindow>(title, width, height);

@@ -10,8 +10,15 @@ namespace platform {
 
 namespace {
 
-// Settings whose values must not be readable by other users.
-bool IsSecret(const std::string& name) { return name == "KAVLEN_PASSWORD" || name == "KAVLEN_CONTENT_KEY"; }
+// Settings whose values must not be readable by other users, nor reach child processes.
+constexpr const char* kSecretNames[] = {"KAVLEN_PASSWORD", "KAVLEN_CONTENT_KEY"};
+
+bool IsSecret(const std::string& name) {
+  for (const char* secret : kSecretNames) {
+    if (name == secret) return true;
+  }
+  return false;
+}
 
 std::string Trim(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t");
@@ -50,9 +57,19 @@ std::string Settings::FilePath() {
 
 Settings Settings::Load() {
   Settings settings;
+  settings.values_ = ReadPrivateSettingsFile();
+  // The environment's secrets are kept here, so that they can leave it.
+  for (const char* name : kSecretNames) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && value[0] != '\0') settings.values_[name] = value;
+  }
+  return settings;
+}
+
+std::map<std::string, std::string> Settings::ReadPrivateSettingsFile() {
   const std::string path = FilePath();
   struct stat info {};
-  if (stat(path.c_str(), &info) != 0) return settings;
+  if (stat(path.c_str(), &info) != 0) return {};
   std::map<std::string, std::string> values = ReadSettingsFile(path);
   bool holds_secret = false;
   for (const auto& [name, value] : values) holds_secret = holds_secret || IsSecret(name);
@@ -61,17 +78,16 @@ Settings Settings::Load() {
                  "The settings file %s holds a password or key but other users can read it; "
                  "it is not used. Make it private with: chmod 600 %s\n",
                  path.c_str(), path.c_str());
-    return settings;
+    return {};
   }
-  settings.file_values_ = std::move(values);
-  return settings;
+  return values;
 }
 
 std::optional<std::string> Settings::Get(const std::string& name) const {
   const char* from_environment = std::getenv(name.c_str());
   if (from_environment != nullptr && from_environment[0] != '\0') return std::string(from_environment);
-  const auto found = file_values_.find(name);
-  if (found != file_values_.end() && !found->second.empty()) return found->second;
+  const auto found = values_.find(name);
+  if (found != values_.end() && !found->second.empty()) return found->second;
   return std::nullopt;
 }
 
@@ -86,7 +102,11 @@ std::string Settings::Require(const std::string& name) const {
 }
 
 const Settings& ProcessSettings() {
-  static const Settings settings = Settings::Load();
+  static const Settings settings = [] {
+    Settings loaded = Settings::Load();
+    for (const char* name : kSecretNames) unsetenv(name);
+    return loaded;
+  }();
   return settings;
 }
 

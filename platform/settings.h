@@ -12,9 +12,11 @@ namespace platform {
 // ever printed.
 class Settings {
  public:
-  // Reads the environment and the settings file as they are now. A file that
-  // holds KAVLEN_PASSWORD or KAVLEN_CONTENT_KEY and that group or others can
-  // read is refused: a message on stderr, and none of its values is used.
+  // Reads the settings file and the secret settings (KAVLEN_PASSWORD,
+  // KAVLEN_CONTENT_KEY) of the environment as they are now; the environment's
+  // other settings are read at each Get. A file that holds a secret setting
+  // and that group or others can read is refused: a message on stderr, and
+  // none of its values is used.
   static Settings Load();
 
   // The value of a setting; nothing when it is unset or empty.
@@ -27,10 +29,16 @@ class Settings {
   static std::string FilePath();
 
  private:
-  std::map<std::string, std::string> file_values_;
+  // The file's values; nothing when the file is missing or refused.
+  static std::map<std::string, std::string> ReadPrivateSettingsFile();
+
+  // The file's values, with the environment's secrets over them.
+  std::map<std::string, std::string> values_;
 };
 
-// The process's settings, loaded on first use.
+// The process's settings, loaded on first use, which then removes the secret
+// settings from the process environment, so that no child process inherits
+// them. The program loads them at start, before any thread runs.
 const Settings& ProcessSettings();
 
 }  // namespace platform

@@ -28,8 +28,15 @@ class IWindow {
   virtual void SetIcon(const unsigned char* png, size_t size) = 0;
 };
 
+// Starts the video system, once; a display that cannot be reached ends the
+// program. Its start forks a helper (the session bus), so it comes before the
+// program starts any thread: a child forked while another thread holds the
+// allocator's lock would wait for it forever.
+void StartVideoSystem();
+
 // Creates the fixed-size, double-buffered window with a compatibility OpenGL
-// context made current. A failure is reported and ends the program.
+// context made current, starting the video system first when needed. A
+// failure is reported and ends the program.
 std::unique_ptr<IWindow> CreateMainWindow(const char* title, int width, int height);
 
 // Asks the main loop to end through the orderly shutdown, as closing the window does.

@@ -32,7 +32,7 @@ GLint BoundParameter(GLenum name) {
 // decoded ahead, among them those that put other bytes under a picture's name.
 TEST_F(Textures, PicturesDecodedAheadGiveTheTexturesOfTheirOwnBytes) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // the decoder's worker may still run
-  Manager().DecodeAhead();
+  CTextureManager::DecodeAhead();
   for (const char* name : {"Sheet2.png", "Core512.png", "Orbit.png", "1.png", "DirectionOn.png"}) {
     const CEmbeddedFile* file = FindEmbeddedFile(name);
     const auto picture = platform::DecodeImage({reinterpret_cast<const char*>(file->data), file->size});

@@ -1,10 +1,14 @@
 // The real program under Xvfb: it starts on its first screen, loads its fonts
 // and textures, draws, and ends in order on the window's close and on SIGTERM.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +16,7 @@
 #include <string>
 
 #include "tests/support/child_process.h"
+#include "tests/support/program_environment.h"
 
 namespace {
 
@@ -39,10 +44,8 @@ class Program : public ::testing::Test {
   void Start(std::map<std::string, std::string> environment = {}) {
     environment.insert({{"KAVLEN_URL_BASE", "http://127.0.0.1:9/"}, {"KAVLEN_USERNAME", "nobody00"},
                         {"KAVLEN_PASSWORD", "nobody00"}, {"KAVLEN_CONTENT_KEY", std::string(32, 'k')},
-                        {"XDG_CONFIG_HOME", "/nonexistent-kavlen-test-config"},
-                        // Blocks of SDL's session bus client cannot be named in
-                        // the leak list (no frame pointers); the gl tests check leaks.
-                        {"ASAN_OPTIONS", "detect_leaks=0"}});
+                        {"XDG_CONFIG_HOME", "/nonexistent-kavlen-test-config"}});
+    environment.merge(LeakCheckedProgramEnvironment());
     const std::string command = "cd '" + folder.string() + "' && exec '" KAVLEN_PROGRAM "'";
     app = std::make_unique<ChildProcess>(std::vector<std::string>{"/bin/sh", "-c", command}, environment);
   }
@@ -62,7 +65,9 @@ class Program : public ::testing::Test {
     EXPECT_EQ(app->Status(), 0) << app->Stderr();
     const std::string out = app->Stdout();
     size_t from = 0;
-    for (const char* trace : {"Camera~CCameraComponent()\n", "~CInput\n", "~IApplication\n", "~CTextureManager\n"}) {
+    // Exit destroys the managers in the reverse order of their first use;
+    // the application goes with the input manager's subscriptions.
+    for (const char* trace : {"Camera~CCameraComponent()\n", "~CTextureManager\n", "~CInput\n", "~IApplication\n"}) {
       const size_t at = out.find(trace, from);
       EXPECT_NE(at, std::string::npos) << "missing or out of order: " << trace << "in:\n" << out;
       if (at != std::string::npos) from = at;
@@ -108,6 +113,39 @@ TEST_F(Program, AMissingFontEndsTheStartWithAClearCheck) {
   ASSERT_TRUE(app->WaitForExit(kPatienceSeconds)) << "a fatal check must never wait on a dialog";
   EXPECT_EQ(app->Status(), -SIGABRT);
   EXPECT_NE(app->Stderr().find("could not load font"), std::string::npos) << app->Stderr();
+}
+
+// The threads of the process on the other end of a unix socket.
+int PeerThreads(int connection) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  if (getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) return -1;
+  const auto tasks = fs::directory_iterator("/proc/" + std::to_string(peer.pid) + "/task");
+  return static_cast<int>(std::distance(fs::begin(tasks), fs::end(tasks)));
+}
+
+// The video system's start connects to the session bus (and would fork to
+// launch one): a session bus of the test's own counts the program's threads
+// while the program waits for the bus's answer.
+TEST_F(Program, StartsNoThreadBeforeTheVideoSystemIsUp) {
+  const fs::path bus = folder / "bus";
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, bus.c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(listener, 4), 0);
+  Start({{"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + bus.string()}});
+  pollfd waiting{listener, POLLIN, 0};
+  ASSERT_EQ(poll(&waiting, 1, static_cast<int>(kPatienceSeconds * 1000)), 1) << app->Stderr();
+  const int connection = accept(listener, nullptr, nullptr);
+  ASSERT_GE(connection, 0);
+  EXPECT_EQ(PeerThreads(connection), 1);
+  close(connection);  // no bus: the program goes on without one
+  close(listener);
+  ASSERT_TRUE(WaitUntil(kPatienceSeconds, WindowExists)) << app->Stderr();
+  app->Signal(SIGTERM);
+  ExpectOrderlyEnd();
 }
 
 }  // namespace

@@ -225,11 +225,16 @@ TEST_F(Road, APlainDataSetLoadsThroughTheFallback) {
 }
 
 // Starts the program with an xdg-open of its own first on the path, which
-// notes each address it is asked to open in the folder's "opened.txt".
+// notes each address it is asked to open in the folder's "opened.txt", and
+// after it the name of each secret setting it inherited.
 void StartNotingOpenedAddresses(RoadProgram& run) {
   const fs::path opener = run.Folder() / "bin" / "xdg-open";
   fs::create_directories(opener.parent_path());
-  std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << (run.Folder() / "opened.txt").string() << "'\n";
+  const std::string noted = (run.Folder() / "opened.txt").string();
+  // Written whole, then moved in place: the test reads the file once it exists.
+  std::ofstream(opener) << "#!/bin/sh\n{ printf '%s\\n' \"$1\"; "
+                           "env | sed -n 's/^\\(KAVLEN_PASSWORD\\|KAVLEN_CONTENT_KEY\\)=.*/\\1/p'; } > '"
+                        << noted << ".part' && mv '" << noted << ".part' '" << noted << "'\n";
   fs::permissions(opener, fs::perms::owner_all);
   const std::string path = std::getenv("PATH");
   setenv("PATH", (opener.parent_path().string() + ":" + path).c_str(), 1);
@@ -315,7 +320,8 @@ TEST_F(Road, TheUpdateDialogAnsweredDecidesBetweenLoadingAndAnOrderlyEnd) {
     const fs::path opened = run.Folder() / "opened.txt";
     if (c.opens_address) {
       EXPECT_TRUE(WaitUntil(20, [&] { return fs::exists(opened); }));
-      EXPECT_EQ(ReadBytes(opened), run.Service().BaseAddress() + "tavoro-sarvane-api/www/update.html\n");
+      EXPECT_EQ(ReadBytes(opened), run.Service().BaseAddress() + "tavoro-sarvane-api/www/update.html\n")
+          << "the address only: the opener inherits no secret setting";
     } else {
       Pause(1);
       EXPECT_FALSE(fs::exists(opened)) << ReadBytes(opened);

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/http_client.h"
+#include "tests/support/program_environment.h"
 
 namespace fs = std::filesystem;
 
@@ -80,12 +81,9 @@ RoadProgram::~RoadProgram() {
 
 void RoadProgram::Start() {
   const std::string command = "cd '" + m_Folder.string() + "' && exec '" KAVLEN_PROGRAM "'";
-  // The session bus client that SDL opens allocates in libraries without
-  // frame pointers, so its blocks cannot be named in the leak list; leaks are
-  // checked by the unit and gl tests, behaviour here.
-  m_Program = std::make_unique<ChildProcess>(std::vector<std::string>{"/bin/sh", "-c", command},
-                                             std::map<std::string, std::string>{{"ASAN_OPTIONS", "detect_leaks=0"},
-                                                                                {"KAVLEN_FRAME_TIMING", kFramesPerTimingLine}});
+  std::map<std::string, std::string> environment = LeakCheckedProgramEnvironment();
+  environment.emplace("KAVLEN_FRAME_TIMING", kFramesPerTimingLine);
+  m_Program = std::make_unique<ChildProcess>(std::vector<std::string>{"/bin/sh", "-c", command}, environment);
 }
 
 bool RoadProgram::WaitForWindow() {

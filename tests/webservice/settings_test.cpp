@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -76,6 +77,23 @@ TEST_F(SettingsTest, AMissingRequiredSettingIsAClearMessageAndAFailedExit) {
   const platform::Settings settings = platform::Settings::Load();
   EXPECT_EXIT(settings.Require("KAVLEN_PASSWORD"), testing::ExitedWithCode(1),
               "The setting KAVLEN_PASSWORD is missing");
+}
+
+TEST_F(SettingsTest, TheProcessSettingsKeepTheSecretsButTakeThemOutOfTheEnvironment) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: the process settings load once
+  setenv("KAVLEN_PASSWORD", "password", 1);
+  setenv("KAVLEN_CONTENT_KEY", "key", 1);
+  setenv("KAVLEN_URL_BASE", "http://environment/", 1);
+  EXPECT_EXIT(
+      {
+        const platform::Settings& settings = platform::ProcessSettings();
+        const bool kept = settings.Get("KAVLEN_PASSWORD") == "password" && settings.Get("KAVLEN_CONTENT_KEY") == "key";
+        const bool removed = std::getenv("KAVLEN_PASSWORD") == nullptr && std::getenv("KAVLEN_CONTENT_KEY") == nullptr;
+        const bool others_stay = std::getenv("KAVLEN_URL_BASE") != nullptr;
+        std::fprintf(stderr, "kept %d, removed %d, others stay %d\n", kept, removed, others_stay);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "kept 1, removed 1, others stay 1");
 }
 
 }  // namespace

@@ -9,11 +9,9 @@
 
 #include "engine/actor.h"
 #include "engine/application_manager.h"
-#include "engine/texture_manager.h"
 
 int main(int argc, char** argv) {
   const bool splash = argc > 1 && std::strcmp(argv[1], "splash") == 0;
-  CTextureManager::GetInstance().DecodeAhead();  // as the program's entry does
   CApplicationManager& manager = CApplicationManager::GetInstance();
   manager.Initialize();
   if (splash) {
