@@ -14,7 +14,9 @@ int main() {
   CApplicationManager& manager = CApplicationManager::GetInstance();
   // Read once while no other thread runs: the secret settings leave the
   // environment here, so that no child process (the browser opener) inherits them.
-  platform::ProcessSettings();
+  // Every required setting is checked before the window opens; the missing
+  // ones are named together.
+  if (!platform::CheckRequiredSettings(platform::ProcessSettings())) return EXIT_FAILURE;
   manager.Initialize();
   manager.CreateApplication();
   manager.Run();

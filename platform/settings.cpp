@@ -2,9 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <vector>
+
+#include "platform/fatal_check.h"
 
 namespace platform {
 
@@ -41,7 +46,40 @@ std::map<std::string, std::string> ReadSettingsFile(const std::string& path) {
   return values;
 }
 
+std::vector<const RequiredSetting*>& RequiredSettings() {
+  static std::vector<const RequiredSetting*> settings;
+  return settings;
+}
+
 }  // namespace
+
+RequiredSetting::RequiredSetting(const char* name, const char* form, bool (*valid)(const std::string&))
+    : name(name), form(form), valid(valid) {
+  RequiredSettings().push_back(this);
+}
+
+bool CheckRequiredSettings(const Settings& settings) {
+  // By name: the order of the declaring files' initialisers is the linker's.
+  std::vector<const RequiredSetting*> declared = RequiredSettings();
+  std::sort(declared.begin(), declared.end(),
+            [](const RequiredSetting* a, const RequiredSetting* b) { return std::strcmp(a->name, b->name) < 0; });
+  std::string problems;
+  for (const RequiredSetting* required : declared) {
+    const std::optional<std::string> value = settings.Get(required->name);
+    if (!value) {
+      problems += std::string("  ") + required->name + " is missing\n";
+    } else if (required->valid != nullptr && !required->valid(*value)) {
+      problems += std::string("  ") + required->name + " must be " + required->form + "\n";
+    }
+  }
+  if (problems.empty()) return true;
+  std::fprintf(stderr,
+               "The program cannot start without these settings:\n%s"
+               "Set them in the environment, or as NAME=value lines in %s "
+               "(a file that holds the password or the content key must be private: chmod 600).\n",
+               problems.c_str(), Settings::FilePath().c_str());
+  return false;
+}
 
 std::string Settings::FilePath() {
   const char* config_home = std::getenv("XDG_CONFIG_HOME");
@@ -93,11 +131,7 @@ std::optional<std::string> Settings::Get(const std::string& name) const {
 
 std::string Settings::Require(const std::string& name) const {
   std::optional<std::string> value = Get(name);
-  if (!value) {
-    std::fprintf(stderr, "The setting %s is missing: set it in the environment or as %s=... in %s\n", name.c_str(),
-                 name.c_str(), FilePath().c_str());
-    std::exit(EXIT_FAILURE);
-  }
+  if (!value) FatalCheck("Required setting missing after the start's check: " + name);
   return *value;
 }
 

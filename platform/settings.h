@@ -21,8 +21,8 @@ class Settings {
 
   // The value of a setting; nothing when it is unset or empty.
   std::optional<std::string> Get(const std::string& name) const;
-  // The value of a setting the program cannot run without; when it is missing,
-  // prints which setting is missing and where to put it, and exits with status 1.
+  // The value of a setting declared required (RequiredSetting), which the
+  // start has checked; a missing one is a broken invariant (FatalCheck).
   std::string Require(const std::string& name) const;
 
   // Where the settings file is looked for.
@@ -35,6 +35,25 @@ class Settings {
   // The file's values, with the environment's secrets over them.
   std::map<std::string, std::string> values_;
 };
+
+// A setting the program cannot run without, declared by the code that reads it
+// from a static initialiser, so that the start can check all of them before
+// the window opens (CheckRequiredSettings).
+class RequiredSetting {
+ public:
+  // `form` says what a valid value is (for the message) and `valid` checks it;
+  // without them any non-empty value will do.
+  explicit RequiredSetting(const char* name, const char* form = nullptr, bool (*valid)(const std::string&) = nullptr);
+
+  const char* name;
+  const char* form;
+  bool (*valid)(const std::string&);
+};
+
+// Checks every declared required setting in `settings`. When any is missing or
+// not of its form, writes one message to stderr that names all of them and
+// where to set them, and returns false.
+bool CheckRequiredSettings(const Settings& settings);
 
 // The process's settings, loaded on first use, which then removes the secret
 // settings from the process environment, so that no child process inherits

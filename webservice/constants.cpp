@@ -1,8 +1,6 @@
 #include "webservice/constants.h"
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "platform/fatal_check.h"
 #include "platform/settings.h"
 
 namespace Constants {
@@ -14,12 +12,12 @@ bool IsServiceBase(const std::string& address) {
   return web && address.back() == '/';
 }
 
+const platform::RequiredSetting kUrlBaseSetting("KAVLEN_URL_BASE", "an http or https address ending in \"/\"",
+                                                IsServiceBase);
+
 std::string LoadUrlBase() {
-  std::string address = platform::ProcessSettings().Require("KAVLEN_URL_BASE");
-  if (!IsServiceBase(address)) {
-    std::fprintf(stderr, "The setting KAVLEN_URL_BASE must be an http or https address ending in \"/\"\n");
-    std::exit(EXIT_FAILURE);
-  }
+  std::string address = platform::ProcessSettings().Require(kUrlBaseSetting.name);
+  if (!IsServiceBase(address)) platform::FatalCheck("web-service address not of its form: KAVLEN_URL_BASE");
   return address;
 }
 

@@ -1,8 +1,5 @@
 #include "webservice/content_decryption.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "platform/aes256_ecb.h"
 #include "platform/fatal_check.h"
 #include "platform/settings.h"
@@ -11,12 +8,13 @@
 
 namespace {
 
+bool IsContentKey(const std::string& key) { return key.size() >= platform::kAes256KeySize; }
+
+const platform::RequiredSetting kContentKeySetting("KAVLEN_CONTENT_KEY", "32 characters long", IsContentKey);
+
 std::string LoadContentKey() {
-  std::string key = platform::ProcessSettings().Require("KAVLEN_CONTENT_KEY");
-  if (key.size() < platform::kAes256KeySize) {
-    std::fprintf(stderr, "The setting KAVLEN_CONTENT_KEY must be 32 characters long\n");
-    std::exit(EXIT_FAILURE);
-  }
+  std::string key = platform::ProcessSettings().Require(kContentKeySetting.name);
+  if (!IsContentKey(key)) platform::FatalCheck("content key shorter than 32 characters");
   return key;
 }
 

@@ -10,6 +10,9 @@ using platform::PercentEncode;
 
 namespace {
 
+const platform::RequiredSetting kUsernameSetting("KAVLEN_USERNAME");
+const platform::RequiredSetting kPasswordSetting("KAVLEN_PASSWORD");
+
 std::string TokenQuery() { return PercentEncode(LogonToken()); }
 
 std::string WithBase(std::string_view path) {
@@ -22,8 +25,8 @@ std::string WithBase(std::string_view path) {
 
 std::string LogonAddress() {
   const platform::Settings& settings = platform::ProcessSettings();
-  return WithBase(Constants::PATH_GEN_LOGON_TOKEN) + "username=" + PercentEncode(settings.Require("KAVLEN_USERNAME")) +
-         "&password=" + PercentEncode(settings.Require("KAVLEN_PASSWORD")) +
+  return WithBase(Constants::PATH_GEN_LOGON_TOKEN) + "username=" + PercentEncode(settings.Require(kUsernameSetting.name)) +
+         "&password=" + PercentEncode(settings.Require(kPasswordSetting.name)) +
          "&company=" + PercentEncode(settings.Get("KAVLEN_COMPANY").value_or("VELTRANO"));
 }
 

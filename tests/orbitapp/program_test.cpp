@@ -106,6 +106,18 @@ TEST_F(Program, AConfigTxtThatCannotBeReadNeverStopsTheStart) {
   EXPECT_TRUE(fs::is_directory(folder / "Config.txt" / "inside"));
 }
 
+TEST_F(Program, MissingSettingsAreNamedTogetherBeforeAWindowOpens) {
+  Start({{"KAVLEN_URL_BASE", ""}, {"KAVLEN_PASSWORD", ""}});  // empty counts as unset
+  ASSERT_TRUE(app->WaitForExit(kPatienceSeconds));
+  EXPECT_EQ(app->Status(), 1) << app->Stderr();
+  const std::string message = app->Stderr();
+  EXPECT_NE(message.find("KAVLEN_URL_BASE is missing"), std::string::npos) << message;
+  EXPECT_NE(message.find("KAVLEN_PASSWORD is missing"), std::string::npos) << message;
+  EXPECT_EQ(message.find("KAVLEN_USERNAME"), std::string::npos) << message;
+  EXPECT_EQ(app->Stdout().find("~IApplication"), std::string::npos) << "ends before the application is made";
+  EXPECT_FALSE(fs::exists(folder / "Config.txt"));
+}
+
 TEST_F(Program, AMissingFontEndsTheStartWithAClearCheck) {
   const fs::path no_fonts = folder / "no-fonts";
   fs::create_directories(no_fonts);

@@ -73,10 +73,33 @@ TEST_F(SettingsTest, SecretsInAFileOthersCanReadAreRefused) {
   }
 }
 
-TEST_F(SettingsTest, AMissingRequiredSettingIsAClearMessageAndAFailedExit) {
-  const platform::Settings settings = platform::Settings::Load();
-  EXPECT_EXIT(settings.Require("KAVLEN_PASSWORD"), testing::ExitedWithCode(1),
-              "The setting KAVLEN_PASSWORD is missing");
+// The web-service layer declares what it needs: the start names every setting
+// that is missing or not of its form in one message, with where to set them.
+TEST_F(SettingsTest, TheStartCheckNamesEveryMissingOrMalformedSettingAtOnce) {
+  setenv("KAVLEN_URL_BASE", "ftp://service", 1);
+  setenv("KAVLEN_USERNAME", "user", 1);
+  setenv("KAVLEN_CONTENT_KEY", "short", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(platform::CheckRequiredSettings(platform::Settings::Load()));
+  const std::string message = testing::internal::GetCapturedStderr();
+  unsetenv("KAVLEN_URL_BASE");
+  unsetenv("KAVLEN_USERNAME");
+  unsetenv("KAVLEN_CONTENT_KEY");
+  EXPECT_NE(message.find("KAVLEN_URL_BASE must be an http or https address"), std::string::npos) << message;
+  EXPECT_NE(message.find("KAVLEN_PASSWORD is missing"), std::string::npos) << message;
+  EXPECT_NE(message.find("KAVLEN_CONTENT_KEY must be 32 characters long"), std::string::npos) << message;
+  EXPECT_EQ(message.find("KAVLEN_USERNAME"), std::string::npos) << message;
+  EXPECT_NE(message.find(platform::Settings::FilePath()), std::string::npos) << message;
+  EXPECT_EQ(message.find("short"), std::string::npos) << "no value is printed";
+}
+
+TEST_F(SettingsTest, TheStartCheckPassesWhenEveryRequiredSettingIsThere) {
+  WriteFile("KAVLEN_PASSWORD=secret\nKAVLEN_URL_BASE=http://file/\n", 0600);
+  setenv("KAVLEN_USERNAME", "user", 1);
+  setenv("KAVLEN_CONTENT_KEY", std::string(32, 'k').c_str(), 1);
+  EXPECT_TRUE(platform::CheckRequiredSettings(platform::Settings::Load()));
+  unsetenv("KAVLEN_USERNAME");
+  unsetenv("KAVLEN_CONTENT_KEY");
 }
 
 TEST_F(SettingsTest, TheProcessSettingsKeepTheSecretsButTakeThemOutOfTheEnvironment) {
