@@ -19,103 +19,127 @@ const char* const kSliders[] = {"DistanceSlider", "SpeedSlider", "SizeSlider"};
 
 PlanetPtr PlanetOf(const ActorPtr& actor) { return actor->GetComponentAs<CPlanetComponent>(COMPONENT_PLANET); }
 
-}  // namespace
+const std::u16string* CodeOf(const CSarvane& app, const ActorPtr& planet) {
+  return WatchCodeOf(*PlanetOf(planet), app.m_SearchAttribute, kNoAttributeFoundWarning);
+}
 
-bool CSarvane::ResetView() {
-  if (m_PlanetList.empty()) return true;
-
+void ResetCamera(CSarvane& app) {
   OrbitSpeedFactor = kDefaultOrbitSpeed;
-  m_ZoomLevel = kDefaultZoom;
+  app.m_ZoomLevel = kDefaultZoom;
   CameraOrthoSize = kDefaultZoom;
-  m_CameraActor->GetComponentAs<CCameraComponent>(COMPONENT_CAMERA)
+  app.m_CameraActor->GetComponentAs<CCameraComponent>(COMPONENT_CAMERA)
       ->SetOrtho(kDefaultZoom, kDefaultZoom, kDefaultZoom, kDefaultZoom, 1000.0f);
-  m_CameraActor->GetTransform()->SetPosition(0.0f, 1.5f, 10.0f);
+  app.m_CameraActor->GetTransform()->SetPosition(0.0f, 1.5f, 10.0f);
+}
 
-  m_ColourMask = FilterBits::All();
-  m_CategoryMask = FilterBits::All();
-  m_DirectionMask = 3;
-  m_PlanetSizeLimit = m_MaxPlanetSize = m_MaxPlanetDistance = 0.0f;
-  m_MinDistanceFilter = m_MinSizeFilter = 0.0f;
-  m_CoreColours.clear();
-  m_CrustColours.clear();
-  m_CategoryNames.clear();
+void ResetFilters(CSarvane& app) {
+  app.m_ColourMask = FilterBits::All();
+  app.m_CategoryMask = FilterBits::All();
+  app.m_DirectionMask = 3;
+  app.m_PlanetSizeLimit = app.m_MaxPlanetSize = app.m_MaxPlanetDistance = 0.0f;
+  app.m_MinDistanceFilter = app.m_MinSizeFilter = 0.0f;
+  app.m_CoreColours.clear();
+  app.m_CrustColours.clear();
+  app.m_CategoryNames.clear();
 
   // The category rows and data-set ticks go with the old view.
-  m_CheckStates.clear();
-  m_PickCandidates.clear();
-  for (const char* button : kFilterButtonNames) m_CheckStates[button] = 1;
-  for (const char* button : kFilterButtonNames) RefreshToggleButton(button);
+  app.m_CheckStates.clear();
+  app.m_PickCandidates.clear();
+  for (const char* button : kFilterButtonNames) app.m_CheckStates[button] = 1;
+  for (const char* button : kFilterButtonNames) app.RefreshToggleButton(button);
+}
 
+void ReturnSlidersToStart() {
   for (const char* slider : kSliders) {
     const auto& transform = FindActor(slider)->GetTransform();
     const auto& start = transform->m_InitialPosition;
     transform->SetPosition(start[0], start[1], start[2]);
   }
+}
 
+void HideWatchDeleteButtons() {
+  for (size_t row = 0; row < kWatchListCapacity; ++row) {
+    FindActor(WatchRowActor("WatchedDeleteBtn", row))->DisableAllComponents();
+  }
+}
+
+// The watched stocks that are still there, in planet order; which codes were
+// found. A code is taken once: a data set that repeats a code cannot grow the list.
+std::vector<bool> AddWatchedPlanets(CSarvane& app) {
+  std::vector<bool> found(app.m_WatchCodes.size(), false);
+  if (app.m_WatchCodes.empty()) return found;
+  for (const ActorPtr& actor : app.m_PlanetList) {
+    const std::u16string* code = CodeOf(app, actor);
+    if (!code) continue;
+    for (size_t j = 0; j < app.m_WatchCodes.size(); ++j) {
+      if (found[j] || !SameWatchCode(app.m_WatchCodes[j], *code)) continue;
+      app.m_WatchList.push_back(actor);
+      found[j] = true;
+      break;
+    }
+  }
+  return found;
+}
+
+// Those that went missing keep their place as empty entries.
+void AddVanishedWatchEntries(CSarvane& app, const std::vector<bool>& found, DataSetViewState& view) {
+  if (app.m_WatchCodes.size() == app.m_WatchList.size()) return;
+  for (size_t j = 0; j < app.m_WatchCodes.size() && j < app.m_WatchNames.size(); ++j) {
+    if (found[j]) continue;
+    app.m_WatchList.push_back(nullptr);
+    view.m_MissingWatchNames.push_back(app.m_WatchNames[j]);
+    view.m_MissingWatchCodes.push_back(app.m_WatchCodes[j]);
+  }
+}
+
+ActorPtr FindPlanetWithCode(const CSarvane& app, const std::u16string& wanted) {
+  for (const ActorPtr& actor : app.m_PlanetList) {
+    const std::u16string* code = CodeOf(app, actor);
+    if (code && SameWatchCode(*code, wanted)) return actor;
+  }
+  return nullptr;
+}
+
+// Those that were missing before may be back.
+void AddEarlierMissingEntries(CSarvane& app, DataSetViewState& view) {
+  for (size_t i = 0; i < app.m_MissingWatchCodes.size() && i < app.m_MissingWatchNames.size(); ++i) {
+    const ActorPtr back = FindPlanetWithCode(app, app.m_MissingWatchCodes[i]);
+    if (back && std::find(app.m_WatchList.begin(), app.m_WatchList.end(), back) != app.m_WatchList.end()) continue;
+    app.m_WatchList.push_back(back);
+    if (!back) {
+      view.m_MissingWatchNames.push_back(app.m_MissingWatchNames[i]);
+      view.m_MissingWatchCodes.push_back(app.m_MissingWatchCodes[i]);
+    }
+  }
+}
+
+// The watch rows show only on an open right panel; the delete buttons are hidden by then.
+void ShowWatchRows(const CSarvane& app) {
+  FindActor("MoreDetailsHeader")->DisableAllComponents();
+  if (app.m_WatchList.empty() || app.m_RightPanelFolded != 0) return;
+  for (size_t row = 0; row < kWatchListCapacity && row < app.m_WatchList.size(); ++row) ShowWatchRow(row);
+  FindActor("MoreDetailsHeader")->EnableAllComponents();
+}
+
+}  // namespace
+
+bool CSarvane::ResetView() {
+  if (m_PlanetList.empty()) return true;
+
+  ResetCamera(*this);
+  ResetFilters(*this);
+  ReturnSlidersToStart();
   LayoutPlanets();
   BuildColourBits();
   BuildCategoryBits();
 
-  for (size_t row = 0; row < kWatchListCapacity; ++row) {
-    FindActor(WatchRowActor("WatchedDeleteBtn", row))->DisableAllComponents();
-  }
+  HideWatchDeleteButtons();
   const bool found_code = FindSearchAttribute();
-
-  // The watched stocks that are still there, in planet order. A code is
-  // taken once: a data set that repeats a code cannot grow the list.
   DataSetViewState& view = m_SarvaneStateMap[m_CurrentDataSet];
-  std::vector<bool> found(m_WatchCodes.size(), false);
-  if (!m_WatchCodes.empty()) {
-    for (const ActorPtr& actor : m_PlanetList) {
-      const std::u16string* code = WatchCodeOf(*PlanetOf(actor), m_SearchAttribute, kNoAttributeFoundWarning);
-      if (!code) continue;
-      for (size_t j = 0; j < m_WatchCodes.size(); ++j) {
-        if (found[j] || !SameWatchCode(m_WatchCodes[j], *code)) continue;
-        m_WatchList.push_back(actor);
-        found[j] = true;
-        break;
-      }
-    }
-  }
-  // Those that went missing keep their place as empty entries.
-  if (m_WatchCodes.size() != m_WatchList.size()) {
-    for (size_t j = 0; j < m_WatchCodes.size() && j < m_WatchNames.size(); ++j) {
-      if (found[j]) continue;
-      m_WatchList.push_back(nullptr);
-      view.m_MissingWatchNames.push_back(m_WatchNames[j]);
-      view.m_MissingWatchCodes.push_back(m_WatchCodes[j]);
-    }
-  }
-  // Those that were missing before may be back.
-  for (size_t i = 0; i < m_MissingWatchCodes.size() && i < m_MissingWatchNames.size(); ++i) {
-    ActorPtr back;
-    for (const ActorPtr& actor : m_PlanetList) {
-      const std::u16string* code = WatchCodeOf(*PlanetOf(actor), m_SearchAttribute, kNoAttributeFoundWarning);
-      if (code && SameWatchCode(*code, m_MissingWatchCodes[i])) {
-        back = actor;
-        break;
-      }
-    }
-    if (back && std::find(m_WatchList.begin(), m_WatchList.end(), back) != m_WatchList.end()) continue;
-    m_WatchList.push_back(back);
-    if (!back) {
-      view.m_MissingWatchNames.push_back(m_MissingWatchNames[i]);
-      view.m_MissingWatchCodes.push_back(m_MissingWatchCodes[i]);
-    }
-  }
-
-  FindActor("MoreDetailsHeader")->DisableAllComponents();
-  if (!m_WatchList.empty() && m_RightPanelFolded == 0) {
-    for (size_t row = 0; row < kWatchListCapacity; ++row) {
-      FindActor(WatchRowActor("WatchedDeleteBtn", row))->DisableAllComponents();
-      if (row < m_WatchList.size()) ShowWatchRow(row);
-    }
-    FindActor("MoreDetailsHeader")->EnableAllComponents();
-  } else {
-    for (size_t row = 0; row < kWatchListCapacity; ++row) {
-      FindActor(WatchRowActor("WatchedDeleteBtn", row))->DisableAllComponents();
-    }
-  }
+  const std::vector<bool> found = AddWatchedPlanets(*this);
+  AddVanishedWatchEntries(*this, found, view);
+  AddEarlierMissingEntries(*this, view);
+  ShowWatchRows(*this);
 
   HideAddButtonWithoutRingedStock();
   return found_code;

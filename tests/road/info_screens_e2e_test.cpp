@@ -9,7 +9,9 @@
 #include <string>
 #include <thread>
 
+#include "tests/road/input_drivers.h"
 #include "tests/road/road_program.h"
+#include "tests/road/screen_pixels.h"
 
 namespace {
 
@@ -29,18 +31,8 @@ constexpr int kTermsTabX = 746, kTermsTabY = 81;
 constexpr int kArrowX = 896, kUpArrowY = 125, kDownArrowY = 680;
 constexpr int kSimplifiedX = 512, kSimplifiedY = 322, kTraditionalY = 371;
 constexpr int kOkX = 418, kCancelX = 610, kDialogButtonY = 585;
-constexpr int kEmptyX = 240, kEmptyY = 680;
 constexpr int kBottomBarX = 300, kBottomBarY = 735, kBottomBarW = 400, kBottomBarH = 25;
-constexpr char kPressLine[] = "E_MOUSE_LB_CLICK:";
 
-
-size_t Count(const std::string& text, const std::string& line) {
-  size_t count = 0;
-  for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++count;
-  return count;
-}
-
-void Key(const char* key) { RunCommand(std::string("xdotool key --delay 80 ") + key); }
 // Two clicks closer together than one frame.
 void DoubleClick(int x, int y) { RoadProgram::Press(x, y, "mouseup 1 mousedown 1 mouseup 1"); }
 
@@ -51,13 +43,6 @@ class InfoScreens : public ::testing::Test {
   void StartPlaying() {
     ASSERT_TRUE(road.StartAndWaitForPlay()) << road.Process().Stderr();
   }
-  // Whether the play screen is back on top and reports a press in the scene.
-  bool PlayOnTop() {
-    if (!road.WaitForScreen(E_PLAY_STATE)) return false;
-    const size_t before = Count(road.Process().Stdout(), kPressLine);
-    RoadProgram::Click(kEmptyX, kEmptyY);
-    return WaitUntil(30, [&] { return Count(road.Process().Stdout(), kPressLine) > before; });
-  }
   // Waits (under load the picture comes later) until the requests reach the count.
   bool PictureRequests(const char* path, int count) {
     return WaitUntil(30, [&] { return road.Service().CountRequests(path) >= count; });
@@ -66,11 +51,9 @@ class InfoScreens : public ::testing::Test {
   // it meets `wanted`, or after 30 s the last one: a loaded machine may take a
   // while over a click.
   double BottomBarOnce(const std::string& name, const std::function<bool(double)>& wanted) {
-    const fs::path shot = road.Folder() / (name + ".png");
     double mean = 0;
     WaitUntil(30, [&] {
-      RoadProgram::Screenshot(shot);
-      mean = Measure(shot, kBottomBarX, kBottomBarY, kBottomBarW, kBottomBarH, "mean");
+      mean = Measure(road.TakeShot(name), kBottomBarX, kBottomBarY, kBottomBarW, kBottomBarH, "mean");
       return wanted(mean);
     });
     return mean;
@@ -78,12 +61,10 @@ class InfoScreens : public ::testing::Test {
   // The mean of an area once two screenshots in a row agree: a loaded machine
   // may still be drawing the screen that a click or key opened.
   double SteadyMean(const std::string& name, int x, int y, int w, int h) {
-    const fs::path shot = road.Folder() / (name + ".png");
     double previous = -1, mean = -2;
     WaitUntil(30, [&] {
       previous = mean;
-      RoadProgram::Screenshot(shot);
-      mean = Measure(shot, x, y, w, h, "mean");
+      mean = Measure(road.TakeShot(name), x, y, w, h, "mean");
       return std::abs(mean - previous) < 0.0005;
     });
     return mean;
@@ -102,17 +83,17 @@ TEST_F(InfoScreens, InformationFetchesEachPictureOnceAndRetriesAFailedOne) {
   EXPECT_TRUE(PictureRequests(kInfoPictures, 1));
   ASSERT_TRUE(road.WaitForFrames());
   EXPECT_EQ(road.Service().CountRequests(kInfoPictures), 1);
-  Key("Tab Tab Tab Tab Tab Tab");  // round the groups and back: every picture once
+  Keys("Tab Tab Tab Tab Tab Tab");  // round the groups and back: every picture once
   ASSERT_TRUE(road.WaitForFrames());
   const int after_tabs = road.Service().CountRequests(kInfoPictures);
   EXPECT_GE(after_tabs, 1);
   DoubleClick(kDoneX, kDoneY);
-  EXPECT_TRUE(PlayOnTop());
+  EXPECT_TRUE(road.PlayOnTop(30));
   ASSERT_TRUE(road.ClickOpens(kInfoX, kInfoY, E_INFO_STATE));
   ASSERT_TRUE(road.WaitForFrames());
   EXPECT_EQ(road.Service().CountRequests(kInfoPictures), after_tabs) << "cached pictures make no request";
   RoadProgram::Click(kDoneX, kDoneY);
-  EXPECT_TRUE(PlayOnTop());
+  EXPECT_TRUE(road.PlayOnTop(30));
   ExpectOrderlyEnd();
 }
 
@@ -121,19 +102,17 @@ TEST_F(InfoScreens, AMissingPictureShowsTheConnectionErrorUntilEnter) {
   ASSERT_TRUE(road.Service().SetFault(std::string(kInfoPictures) + "*", "404"));
   RoadProgram::Click(kInfoX, kInfoY);
   EXPECT_TRUE(PictureRequests(kInfoPictures, 1));
-  const fs::path shot = road.Folder() / "error.png";
   EXPECT_TRUE(WaitUntil(30, [&] {
-    RoadProgram::Screenshot(shot);
-    return Measure(shot, 420, 340, 180, 80, "standard_deviation") > 0.05;
+    return Measure(road.TakeShot("error"), 420, 340, 180, 80, "standard_deviation") > 0.05;
   })) << "the message box over the page";
   ASSERT_TRUE(road.WaitForFrames());
   EXPECT_EQ(road.Service().CountRequests(kInfoPictures), 1);
-  Key("Return");
+  Keys("Return");
   road.Service().ClearFaults();
-  Key("Tab");  // a failed picture is fetched again
+  Keys("Tab");  // a failed picture is fetched again
   EXPECT_TRUE(PictureRequests(kInfoPictures, 2));
   RoadProgram::Click(kDoneX, kDoneY);
-  EXPECT_TRUE(PlayOnTop());
+  EXPECT_TRUE(road.PlayOnTop(30));
   ExpectOrderlyEnd();
 }
 
@@ -144,12 +123,12 @@ TEST_F(InfoScreens, TheFullAdIsFetchedOnceOverTwoVisits) {
   ASSERT_TRUE(road.WaitForFrames());
   EXPECT_EQ(road.Service().CountRequests(kFullAds), 1);
   DoubleClick(kDoneX, kDoneY);
-  EXPECT_TRUE(PlayOnTop());
+  EXPECT_TRUE(road.PlayOnTop(30));
   ASSERT_TRUE(road.ClickOpens(kAdX, kAdY, E_AD_BOX_STATE));
   ASSERT_TRUE(road.WaitForFrames());
   EXPECT_EQ(road.Service().CountRequests(kFullAds), 1);
   RoadProgram::Click(kDoneX, kDoneY);
-  EXPECT_TRUE(PlayOnTop());
+  EXPECT_TRUE(road.PlayOnTop(30));
   ExpectOrderlyEnd();
 }
 
@@ -157,7 +136,7 @@ TEST_F(InfoScreens, HelpPagesScrollAndGoRound) {
   StartPlaying();
   ASSERT_TRUE(road.ClickOpens(kHelpX, kHelpY, E_HELP_STATE));
   const double page0 = SteadyMean("page0", 0, 120, 1024, 600);
-  Key("Tab Tab Tab Tab");
+  Keys("Tab Tab Tab Tab");
   ASSERT_TRUE(road.WaitForFrames());
   EXPECT_TRUE(WaitUntil(30, [&] { return std::abs(SteadyMean("again", 0, 120, 1024, 600) - page0) <= 0.002; }))
       << "four Tabs come back to the controls page";
@@ -165,25 +144,23 @@ TEST_F(InfoScreens, HelpPagesScrollAndGoRound) {
   RoadProgram::Click(kTermsTabX, kTermsTabY);
   ASSERT_TRUE(WaitUntil(30, [&] { return std::abs(SteadyMean("top", 0, 120, 1024, 600) - page0) > 0.002; }))
       << "the terms page";
-  const fs::path top = road.Folder() / "top.png", scrolled = road.Folder() / "scrolled.png";
+  const fs::path top = road.Folder() / "top.png";
   const auto moved = [&](const fs::path& shot, int x, int width) {
     return std::abs(Measure(top, x, 120, width, 560, "mean") - Measure(shot, x, 120, width, 560, "mean"));
   };
-  RunCommand("xdotool mousemove 500 400 click --repeat 20 --delay 30 5");
+  Wheel(kWheelBack, 20, {500, 400});
   RoadProgram::Click(kArrowX, kDownArrowY);
   EXPECT_TRUE(WaitUntil(30, [&] {
-    RoadProgram::Screenshot(scrolled);
+    const fs::path scrolled = road.TakeShot("scrolled");
     return moved(scrolled, 0, 1024) + moved(scrolled, 880, 30) > 0.0;
   })) << "the pages and the scroller moved";
-  RunCommand("xdotool mousemove 500 400 click --repeat 40 --delay 30 4");
+  Wheel(kWheelForward, 40, {500, 400});
   RoadProgram::Click(kArrowX, kUpArrowY);
-  const fs::path back = road.Folder() / "back.png";
   EXPECT_TRUE(WaitUntil(30, [&] {
-    RoadProgram::Screenshot(back);
-    return moved(back, 880, 30) <= 0.002;
+    return moved(road.TakeShot("back"), 880, 30) <= 0.002;
   })) << "the scroller stops at the top";
   DoubleClick(kDoneX, kDoneY);
-  EXPECT_TRUE(PlayOnTop());
+  EXPECT_TRUE(road.PlayOnTop(30));
   ExpectOrderlyEnd();
 }
 
@@ -197,7 +174,7 @@ TEST_F(InfoScreens, TheLanguageChangesAtOnceAndIsKept) {
   EXPECT_NE(BottomBarOnce("simplified", is_not_english), english) << "the bottom bar follows at once";
   RoadProgram::Click(kCancelX, kDialogButtonY);
   EXPECT_DOUBLE_EQ(BottomBarOnce("cancelled", is_english), english);
-  EXPECT_TRUE(PlayOnTop());
+  EXPECT_TRUE(road.PlayOnTop(30));
 
   ASSERT_TRUE(road.ClickOpens(kControlsX, kControlsY, E_CONTROLS_VIEW_STATE));
   RoadProgram::Click(kSimplifiedX, kTraditionalY);
@@ -205,7 +182,7 @@ TEST_F(InfoScreens, TheLanguageChangesAtOnceAndIsKept) {
   DoubleClick(kOkX, kDialogButtonY);
   const double traditional = BottomBarOnce("traditional", is_not_english);
   EXPECT_NE(traditional, english);
-  EXPECT_TRUE(PlayOnTop());
+  EXPECT_TRUE(road.PlayOnTop(30));
   ExpectOrderlyEnd();
   const std::string config = ReadBytes(road.Folder() / "Config.txt");
   EXPECT_NE(config.find(WideBytes("ChineseT")), std::string::npos);

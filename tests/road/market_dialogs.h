@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/road/road_program.h"
+#include "tests/road/screen_pixels.h"
 
 namespace market_dialogs {
 
@@ -28,35 +29,19 @@ inline int TabLeft(int g) {
 inline int TabCentreX(int g) { return TabLeft(g) + kTabW / 2; }
 constexpr int kTabCentreY = kTabY + kTabH / 2;
 
-// Where a press reaches the scene and nothing else, and the line the play
-// screen writes for it.
-constexpr int kEmptyX = 240, kEmptyY = 680;
-constexpr char kPressLine[] = "E_MOUSE_LB_CLICK:";
 // Inside the dialogs' dark box, over the light orbit background.
 constexpr int kBoxX = 380, kBoxY = 250, kBoxW = 260, kBoxH = 300;
-
-inline size_t Count(const std::string& text, const std::string& line) {
-  size_t count = 0;
-  for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++count;
-  return count;
-}
 
 // Waits until the play screen takes presses: the first frames after the load
 // may still drop them.
 inline bool WaitUntilPlayTakesPresses(RoadProgram& road) {
-  const bool taken = WaitUntil(120, [&] {
-    const size_t before = Count(road.Process().Stdout(), kPressLine);
-    RoadProgram::Click(kEmptyX, kEmptyY);
-    return WaitUntil(3, [&] { return Count(road.Process().Stdout(), kPressLine) > before; });
-  });
+  const bool taken = WaitUntil(120, [&] { return road.PlayOnTop(3); });
   Pause(1);
   return taken;
 }
 
 inline bool DialogShown(RoadProgram& road) {
-  const std::filesystem::path shot = road.Folder() / "dialog.png";
-  RoadProgram::Screenshot(shot);
-  return Measure(shot, kBoxX, kBoxY, kBoxW, kBoxH, "mean") < 0.45;
+  return Measure(road.TakeShot("dialog"), kBoxX, kBoxY, kBoxW, kBoxH, "mean") < 0.45;
 }
 // A bottom-bar button, then the dialog it opens.
 inline bool OpenDialog(RoadProgram& road, int button_x) {

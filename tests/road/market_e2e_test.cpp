@@ -9,6 +9,7 @@
 
 #include "tests/road/market_dialogs.h"
 #include "tests/road/road_program.h"
+#include "tests/road/screen_pixels.h"
 
 namespace {
 
@@ -28,13 +29,8 @@ class MarketScreens : public ::testing::Test {
     ASSERT_TRUE(road.StartAndWaitForPlay()) << road.Process().Stderr();
     ASSERT_TRUE(WaitUntilPlayTakesPresses(road)) << road.Process().Stdout();
   }
-  fs::path Shot(const std::string& name) {
-    const fs::path file = road.Folder() / (name + ".png");
-    RoadProgram::Screenshot(file);
-    return file;
-  }
   double SceneColour(const std::string& name) {
-    return Measure(Shot(name), kSceneX, kSceneY, kSceneW, kSceneH, "mean", kSaturation);
+    return Measure(road.TakeShot(name), kSceneX, kSceneY, kSceneW, kSceneH, "mean", kSaturation);
   }
   double Tab(const fs::path& shot, int g) { return Measure(shot, TabLeft(g), kTabY, kTabW, kTabH, "mean"); }
   int DataSetRequests() { return road.Service().CountRequests("data/") - road.Service().CountRequests("data/toc"); }
@@ -77,12 +73,12 @@ TEST_F(MarketScreens, UntickingACategoryHidesItsPlanetsAndCancelChangesNothing) 
 
 TEST_F(MarketScreens, TickingASecondDataSetAddsItsTabWithoutARequest) {
   StartPlaying();
-  const fs::path start = Shot("start");
+  const fs::path start = road.TakeShot("start");
   const int requests = DataSetRequests();
   ASSERT_TRUE(ImportSecondDataSet(road)) << "the import keeps the data set shown";
   fs::path imported;
   EXPECT_TRUE(WaitUntil(30, [&] {
-    imported = Shot("imported");
+    imported = road.TakeShot("imported");
     return std::fabs(Tab(imported, 1) - Tab(start, 1)) > 0.02;
   })) << "a second tab";
   EXPECT_NEAR(Tab(imported, 0), Tab(start, 0), 0.02) << "the first tab stays highlighted";
@@ -93,7 +89,7 @@ TEST_F(MarketScreens, TickingASecondDataSetAddsItsTabWithoutARequest) {
 
 TEST_F(MarketScreens, UntickingTheCurrentDataSetSwitchesToTheFirstTickedInTableOrder) {
   StartPlaying();
-  const fs::path start = Shot("start");
+  const fs::path start = road.TakeShot("start");
   ASSERT_TRUE(OpenDialog(road, kImportX));
   Press(kRowX, MarketItemY(kHkMainBoard));
   Press(kRowX, MarketItemY(kShenzhenA));
@@ -105,7 +101,7 @@ TEST_F(MarketScreens, UntickingTheCurrentDataSetSwitchesToTheFirstTickedInTableO
   ASSERT_TRUE(road.WaitForScreen(E_PLAY_STATE));
   EXPECT_EQ(road.Service().CountRequests("data/hkgrowth.json"), 1);
   EXPECT_EQ(road.Service().CountRequests("data/shenzhena.json"), 0);
-  const fs::path switched = Shot("switched");
+  const fs::path switched = road.TakeShot("switched");
   const double highlighted = Tab(start, 0);
   EXPECT_LT(std::fabs(Tab(switched, 0) - highlighted), std::fabs(Tab(switched, 1) - highlighted))
       << "hkgrowth's tab, first in the table, is the highlighted one";

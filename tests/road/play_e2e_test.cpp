@@ -8,14 +8,16 @@
 #include <cmath>
 #include <csignal>
 #include <fstream>
-#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/road/input_drivers.h"
+#include "tests/road/planet_points.h"
 #include "tests/road/road_program.h"
+#include "tests/road/screen_pixels.h"
 
 namespace {
 
@@ -25,13 +27,6 @@ using Clock = std::chrono::steady_clock;
 constexpr char kCommentary[] = "tmpjson/getCommentary.json";
 constexpr char kAdBox[] = "tmpjson/getAdBox.json";
 
-struct Point {
-  int x, y;
-};
-struct Rect {
-  int x, y, w, h;
-};
-
 // Window pixels of the main scene's actors (38.4 pixels a world unit, the
 // window's centre at world (0, 0)).
 constexpr int kLeftArrowX = 217, kLeftArrowY = 422;
@@ -39,15 +34,12 @@ constexpr int kInfoX = 115, kInfoY = 19;
 constexpr int kWatchRowX = 870, kWatchRow0Y = 561, kWatchRow1Y = 603;
 constexpr Point kAddToWatchList = {911, 365};
 constexpr Point kUpdate = {102, 730}, kCategories = {476, 730};
-// Empty scene: inside the scene area, beyond the widest orbit.
-constexpr int kEmptyX = 240, kEmptyY = 680;
 
-// The scene area with every panel open, the shared message box, the stock
-// details of the right panel and the delete buttons of the three watch rows.
-constexpr Rect kScene = {226, 141, 574, 549};
-constexpr Rect kMessageBox = {376, 336, 272, 96};
-constexpr Rect kStockDetails = {806, 195, 214, 125};
-constexpr Rect kDeleteButtons[] = {{968, 549, 50, 24}, {968, 591, 50, 24}, {968, 633, 50, 24}};
+// The shared message box, the stock details of the right panel and the delete
+// buttons of the three watch rows.
+constexpr Area kMessageBox = {376, 336, 272, 96};
+constexpr Area kStockDetails = {806, 195, 214, 125};
+constexpr Area kDeleteButtons[] = {{968, 549, 50, 24}, {968, 591, 50, 24}, {968, 633, 50, 24}};
 
 // The left panel's toggle buttons.
 struct FilterButton {
@@ -76,88 +68,8 @@ constexpr double kWidestView = 14.5;
 constexpr double kZoomStep = 1.0;
 double PixelsPerUnit(double view_size) { return 384.0 / view_size; }
 
-// Mouse buttons 4 and 5 are the wheel's forward and back.
-constexpr int kWheelForward = 4, kWheelBack = 5;
-
-constexpr char kPressLine[] = "E_MOUSE_LB_CLICK:";
 constexpr char kDeselectLine[] = "Planet removed";
 constexpr char kMoveLeftLine[] = "MoveLeft x:";
-
-size_t Count(const std::string& text, const std::string& line) {
-  size_t count = 0;
-  for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++count;
-  return count;
-}
-
-std::string Geometry(const Rect& area) {
-  return std::to_string(area.w) + "x" + std::to_string(area.h) + "+" + std::to_string(area.x) + "+" +
-         std::to_string(area.y);
-}
-
-// Pixels of `area` that differ between two screenshots beyond a small
-// tolerance; negative when they could not be compared.
-double DifferingPixels(const fs::path& a, const fs::path& b, const Rect& area) {
-  const std::string crop = "[" + Geometry(area) + "]";
-  const std::string out = RunCommand("compare -metric AE -fuzz 2% '" + a.string() + crop + "' '" + b.string() + crop +
-                                     "' null: 2>&1");
-  return out.empty() ? -1.0 : std::atof(out.c_str());
-}
-
-// The share of the scene's pixels in strong colours: the planets, since the
-// orbit picture behind them is nearly grey.
-double PlanetCover(const fs::path& shot) {
-  return Measure(shot, kScene.x, kScene.y, kScene.w, kScene.h, "mean",
-                 "-colorspace HCL -channel G -separate +channel -threshold 40%");
-}
-
-// Window points well inside planets of a screenshot of the start view, at
-// least `spacing` pixels apart and clear of the centre planet. Clicks that far
-// apart cannot pick the same planet.
-constexpr int kPlanetSpacing = 100;
-std::vector<Point> PointsOnPlanets(const fs::path& shot, size_t count, int spacing) {
-  constexpr Point kCentrePlanet = {512, 424};
-  constexpr int kCentreClearance = 80, kGrid = 6;
-  // Strongly coloured pixels with a disc of them around: a planet's inside.
-  const std::string mask = RunCommand("convert '" + shot.string() + "' -crop " + Geometry(kScene) +
-                                      " +repage -colorspace HCL -channel G -separate +channel -threshold 40% "
-                                      "-morphology Erode Disk:4 -depth 8 gray:-");
-  std::vector<Point> points;
-  if (mask.size() != static_cast<size_t>(kScene.w) * kScene.h) return points;
-  const auto apart = [](Point a, Point b, int distance) {
-    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) >= distance * distance;
-  };
-  for (int y = 0; y < kScene.h && points.size() < count; y += kGrid) {
-    for (int x = 0; x < kScene.w && points.size() < count; x += kGrid) {
-      if (static_cast<unsigned char>(mask[static_cast<size_t>(y) * kScene.w + x]) < 128) continue;
-      const Point at = {kScene.x + x, kScene.y + y};
-      if (!apart(at, kCentrePlanet, kCentreClearance)) continue;
-      bool far = true;
-      for (const Point& chosen : points) far = far && apart(at, chosen, spacing);
-      if (far) points.push_back(at);
-    }
-  }
-  return points;
-}
-
-// Keys and the mouse as a user works them: press, two frames, release.
-void PressKey(const std::string& key) { RunCommand("xdotool keydown " + key + " sleep 0.05 keyup " + key); }
-void KeyDown(const std::string& key) { RunCommand("xdotool keydown " + key); }
-void KeyUp(const std::string& key) { RunCommand("xdotool keyup " + key); }
-void Click(Point at) { RoadProgram::Click(at.x, at.y); }
-
-void Wheel(int button, int times) {
-  RunCommand("xdotool mousemove 512 300 click --repeat " + std::to_string(times) + " --delay 50 " +
-             std::to_string(button));
-}
-
-// A press at the first point, moves through the others, a release at the last.
-void Drag(const std::vector<Point>& path) {
-  std::string moves = "sleep 0.05";
-  for (size_t i = 1; i < path.size(); ++i) {
-    moves += " mousemove " + std::to_string(path[i].x) + " " + std::to_string(path[i].y) + " sleep 0.03";
-  }
-  RoadProgram::Press(path.front().x, path.front().y, moves + " mouseup 1");
-}
 
 void DragKnob(const SliderTrack& slider, int from_x, int to_x) {
   std::vector<Point> path;
@@ -210,34 +122,27 @@ class PlayScreen : public ::testing::Test {
     ASSERT_TRUE(road.StartAndWaitForPlay()) << road.Process().Stderr();
   }
   size_t Lines(const std::string& line) { return Count(road.Process().Stdout(), line); }
-  fs::path Shot(const std::string& name) const { return road.Folder() / (name + ".png"); }
-  // A screenshot of the window now, under the name.
-  fs::path TakeShot(const std::string& name) const {
-    const fs::path file = Shot(name);
-    RoadProgram::Screenshot(file);
-    return file;
-  }
   // Waits until `area` of the window looks as in `reference` (or, with
   // `same` false, no longer does).
   // At the speed slider's left end the orbits still creep (a slider value
   // never reaches its end), so a few planet edges may move in the seconds a
   // check takes; a zoom step, a camera move or a hidden planet changes more.
-  bool WaitForLook(const fs::path& reference, bool same, const Rect& area = kScene) const {
+  bool WaitForLook(const fs::path& reference, bool same, const Area& area = kScene) const {
     constexpr double kCreepPixels = 40;
     return WaitUntil(kPatienceSeconds, [&] {
-      const double differing = DifferingPixels(reference, TakeShot("now"), area);
+      const double differing = DifferingPixels(reference, road.TakeShot("now"), area);
       return same ? differing >= 0 && differing <= kCreepPixels : differing > kCreepPixels;
     });
   }
   // The scene once it stands still: two screenshots a second and some frames
   // apart agree.
   fs::path StillScene(const std::string& name) {
-    const fs::path still = TakeShot(name);
+    const fs::path still = road.TakeShot(name);
     const auto deadline = Clock::now() + std::chrono::duration<double>(kPatienceSeconds);
     for (;;) {
       Pause(1);
       road.WaitForFrames();
-      const fs::path now = TakeShot("now");
+      const fs::path now = road.TakeShot("now");
       if (DifferingPixels(still, now, kScene) == 0 || Clock::now() > deadline) break;
       fs::copy_file(now, still, fs::copy_options::overwrite_existing);
     }
@@ -254,7 +159,7 @@ class PlayScreen : public ::testing::Test {
   fs::path SpreadPlanets(size_t count) {
     DragKnob(kSpeedSlider, kSpeedSlider.start_x, kSpeedSlider.high_x);
     EXPECT_TRUE(WaitUntil(kPatienceSeconds, [&] {
-      return PointsOnPlanets(TakeShot("now"), count, kPlanetSpacing).size() == count;
+      return PointsOnPlanets(road.TakeShot("now"), count, kPlanetSpacing).size() == count;
     }));
     return StopOrbits(kSpeedSlider.high_x);
   }
@@ -275,9 +180,6 @@ struct ScenePress {
   Point at;
   bool inside;
 };
-
-bool operator==(Point a, Point b) { return a.x == b.x && a.y == b.y; }
-std::ostream& operator<<(std::ostream& out, Point at) { return out << "(" << at.x << ", " << at.y << ")"; }
 
 TEST_F(PlayScreen, APressCountsOnlyInsideTheSceneArea) {
   StartPlaying();
@@ -389,20 +291,20 @@ TEST_F(PlayScreen, TheWheelAndTheZoomKeysZoomWithinLimitsAndADoubleClickResetsTh
   StillScene("moved");
   const Point reset_at = beside(centre_planet());
   RoadProgram::DoubleClick(reset_at.x, reset_at.y);
-  EXPECT_TRUE(WaitUntil(30, [&] { return DifferingPixels(widest, TakeShot("now"), kScene) == 0; }))
+  EXPECT_TRUE(WaitUntil(30, [&] { return DifferingPixels(widest, road.TakeShot("now"), kScene) == 0; }))
       << "the start view again";
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 
 TEST_F(PlayScreen, FilterButtonsAndSlidersHidePlanetsAndShowThemAgain) {
   StartPlaying();
-  const fs::path moving = TakeShot("moving");
+  const fs::path moving = road.TakeShot("moving");
   ASSERT_TRUE(WaitForLook(moving, false)) << "the planets orbit";
   const fs::path all = SpreadPlanets(4);
   const double all_cover = PlanetCover(all);
   ASSERT_GT(all_cover, 0.05);
   const auto covers_less = [&](double share) {
-    return WaitUntil(kPatienceSeconds, [&] { return PlanetCover(TakeShot("now")) < share * all_cover; });
+    return WaitUntil(kPatienceSeconds, [&] { return PlanetCover(road.TakeShot("now")) < share * all_cover; });
   };
 
   for (const FilterButton& button : kFilterButtons) {
@@ -431,10 +333,10 @@ TEST_F(PlayScreen, TheWatchListTakesThreeStocksAndAFourthShowsTheFullListMessage
   ASSERT_EQ(planets.size(), 4u);
   for (size_t i = 0; i < planets.size(); ++i) {
     SCOPED_TRACE("stock " + std::to_string(i + 1));
-    const fs::path before = TakeShot("before-pick");
+    const fs::path before = road.TakeShot("before-pick");
     Click(planets[i]);
     ASSERT_TRUE(WaitForLook(before, false, kStockDetails)) << "the picked stock's details";
-    const fs::path picked = TakeShot("picked");
+    const fs::path picked = road.TakeShot("picked");
     Click(kAddToWatchList);
     if (i < 3) {
       ASSERT_TRUE(WaitForLook(picked, false, kDeleteButtons[i])) << "a new watch row";

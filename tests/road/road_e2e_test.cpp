@@ -10,7 +10,9 @@
 
 #include "platform/font.h"
 #include "platform/unicode.h"
+#include "tests/road/input_drivers.h"
 #include "tests/road/road_program.h"
+#include "tests/road/screen_pixels.h"
 
 namespace {
 
@@ -66,13 +68,11 @@ class Road : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(road.started()); }
 
-  fs::path Shot(const std::string& name) const { return road.Folder() / (name + ".png"); }
   // Waits for the network-error page (after the request that failed) and checks it.
   void ExpectNetworkErrorAfter(const std::string& failed_path) {
     ASSERT_TRUE(road.WaitForRequest(failed_path)) << road.Process().Stderr();
     ASSERT_TRUE(road.WaitForScreen(E_NETWORK_ERROR_STATE)) << road.Process().Stderr();
-    road.Screenshot(Shot("network-error"));
-    ExpectNetworkErrorPage(Shot("network-error"));
+    ExpectNetworkErrorPage(road.TakeShot("network-error"));
     EXPECT_FALSE(road.Process().Exited()) << road.Process().Stderr();
   }
 
@@ -84,8 +84,7 @@ TEST_F(Road, HappyPathRequestsInOrderAndShowsTheMainScene) {
   ASSERT_TRUE(road.WaitForWindow());
   ASSERT_TRUE(road.WaitForRequest(kCommentary)) << road.Process().Stderr();
   ASSERT_TRUE(road.WaitForScreen(E_PLAY_STATE));
-  road.Screenshot(Shot("main-scene"));
-  ExpectMainScene(Shot("main-scene"));
+  ExpectMainScene(road.TakeShot("main-scene"));
 
   const std::string log = road.Service().Log();
   size_t previous = 0;
@@ -202,7 +201,7 @@ TEST_F(Road, RetryLoadsFromTheNewTableOfContentsAlone) {
     for (int pictures = 1; pictures <= 3; ++pictures) {
       ASSERT_TRUE(WaitUntil(30, [&] { return run.Service().CountRequests(kInfoPictures) >= pictures; }));
       ASSERT_TRUE(run.WaitForFrames());
-      RunCommand("xdotool key Tab");
+      Keys("Tab");
     }
     ASSERT_TRUE(run.WaitForFrames());
     ASSERT_TRUE(run.WaitForFrames());
@@ -216,8 +215,7 @@ TEST_F(Road, APlainDataSetLoadsThroughTheFallback) {
   road.Start();
   ASSERT_TRUE(road.WaitForRequest(kCommentary)) << road.Process().Stderr();
   ASSERT_TRUE(road.WaitForScreen(E_PLAY_STATE));
-  road.Screenshot(Shot("plain"));
-  ExpectMainScene(Shot("plain"));
+  ExpectMainScene(road.TakeShot("plain"));
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
   const std::string out = road.Process().Stdout();
   EXPECT_NE(out.find("Time to DownloadWebContentEnc "), std::string::npos) << out;
@@ -341,9 +339,8 @@ TEST_F(Road, TheWatchListOfConfigShowsAndIsWrittenBack) {
   road.Start();
   ASSERT_TRUE(road.WaitForRequest(kCommentary)) << road.Process().Stderr();
   ASSERT_TRUE(road.WaitForScreen(E_PLAY_STATE));
-  road.Screenshot(Shot("watched"));
   // The watched stock's name is written in white over the watch panel's first row.
-  EXPECT_GT(Measure(Shot("watched"), 830, 550, 120, 30, "maxima"), 0.9);
+  EXPECT_GT(Measure(road.TakeShot("watched"), 830, 550, 120, 30, "maxima"), 0.9);
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
   const std::string written = ReadBytes(road.Folder() / "Config.txt");
   EXPECT_NE(written.find(WideBytes("Dataset hkmainboard")), std::string::npos);

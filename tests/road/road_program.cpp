@@ -114,6 +114,13 @@ bool RoadProgram::ClickOpens(int x, int y, GameStateID screen) {
   return WaitForScreen(screen);
 }
 
+bool RoadProgram::PlayOnTop(double seconds) {
+  if (!WaitForScreen(E_PLAY_STATE)) return false;
+  const size_t before = Count(m_Program->Stdout(), kPressLine);
+  Click(kEmptyX, kEmptyY);
+  return WaitUntil(seconds, [&] { return Count(m_Program->Stdout(), kPressLine) > before; });
+}
+
 int RoadProgram::CurrentScreen() const {
   const std::vector<int> screens = TimingScreens(m_Program->Stdout());
   return screens.empty() ? -1 : screens.back();
@@ -144,13 +151,16 @@ void RoadProgram::Screenshot(const fs::path& file) {
   RunCommand("import -window root -crop 1024x768+0+0 +repage '" + file.string() + "' 2>/dev/null");
 }
 
-double Measure(const fs::path& file, int x, int y, int w, int h, const std::string& fx,
-               const std::string& colour_step) {
-  const std::string crop = std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(x) + "+" +
-                           std::to_string(y);
-  const std::string out = RunCommand("convert '" + file.string() + "' -crop " + crop + " +repage " + colour_step +
-                                     " -format '%[fx:" + fx + "]' info: 2>/dev/null");
-  return out.empty() ? -1.0 : std::atof(out.c_str());
+fs::path RoadProgram::TakeShot(const std::string& name) const {
+  const fs::path file = m_Folder / (name + ".png");
+  Screenshot(file);
+  return file;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
 }
 
 std::string ReadBytes(const fs::path& path) {

@@ -44,6 +44,9 @@ class RoadProgram {
   int CurrentScreen() const;
   // A click that opens `screen` (or goes back to it), then waits until it is on top.
   bool ClickOpens(int x, int y, GameStateID screen);
+  // Whether the play screen is on top and reports a press in the empty scene
+  // within `seconds`.
+  bool PlayOnTop(double seconds = 60);
   // Closes the window as the window manager would; true when the program then
   // ended with code 0.
   bool CloseAndWait();
@@ -64,6 +67,8 @@ class RoadProgram {
   static void Press(int x, int y, const std::string& actions);
   // Saves the window's client area as PNG.
   static void Screenshot(const std::filesystem::path& file);
+  // A screenshot of the window now, in the folder under the name.
+  std::filesystem::path TakeShot(const std::string& name) const;
 
  private:
   static bool SetAccount();
@@ -76,11 +81,13 @@ class RoadProgram {
 
 constexpr std::chrono::milliseconds kDoubleClickTime{platform::EventTranslator::kDoubleClickMilliseconds};
 
-// A figure of a rectangle of a screenshot, as ImageMagick's fx computes it
-// over the crop (e.g. "mean", "maxima"), after an optional colour-space step
-// ("-colorspace HSL -channel G -separate" gives saturation).
-double Measure(const std::filesystem::path& file, int x, int y, int w, int h, const std::string& fx,
-               const std::string& colour_step = "");
+// Where a press reaches the scene and nothing else (inside the scene area,
+// beyond the widest orbit), and the line the play screen writes for a press.
+constexpr int kEmptyX = 240, kEmptyY = 680;
+constexpr char kPressLine[] = "E_MOUSE_LB_CLICK:";
+
+// How often `part` stands in `text` (lines of the program's output).
+size_t Count(const std::string& text, const std::string& part);
 
 // Lets the program run its frames for a while.
 void Pause(double seconds);

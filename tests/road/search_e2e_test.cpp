@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/road/input_drivers.h"
 #include "tests/road/road_program.h"
+#include "tests/road/screen_pixels.h"
 #include "tools/demo_service/sample_market.h"
 
 namespace {
@@ -24,13 +26,9 @@ constexpr int kSearchX = 921, kSearchY = 19;
 constexpr int kHelpX = 14, kHelpY = 19, kHelpDoneX = 51, kHelpDoneY = 19;
 constexpr int kRedCoreX = 26, kRedCoreY = 186;
 constexpr int kAddToWatchListX = 911, kAddToWatchListY = 365;
-constexpr int kEmptyX = 240, kEmptyY = 680;
 
 // The result panel (below the commentary, above the ad), the stock details of
 // the right panel and the message box.
-struct Area {
-  int x, y, w, h;
-};
 constexpr Area kPanel = {790, 150, 220, 220};
 constexpr Area kDetails = {800, 195, 215, 150};
 constexpr Area kMessageBox = {412, 350, 200, 40};
@@ -40,8 +38,6 @@ constexpr Area kScene = {0, 120, 1024, 560};
 // The orbits, which all lie between the open panels.
 constexpr Area kOrbits = {226, 150, 573, 538};
 constexpr int kSpeedKnobX = 115, kSpeedKnobY = 652, kSpeedSliderLeftX = 27;
-
-constexpr char kPressLine[] = "E_MOUSE_LB_CLICK:";
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -88,15 +84,6 @@ const demo_service::StockRecord* FirstHitOfItsName(Accept also) {
   return nullptr;
 }
 
-void Type(const std::string& text) { RunCommand("xdotool type --delay 80 '" + text + "'"); }
-void Key(const std::string& keys) { RunCommand("xdotool key --delay 80 " + keys); }
-
-size_t Count(const std::string& text, const std::string& line) {
-  size_t count = 0;
-  for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++count;
-  return count;
-}
-
 // The y of each "scroll: y, inVal: v" line.
 std::vector<double> ThumbYs(const std::string& lines) {
   std::vector<double> ys;
@@ -107,32 +94,17 @@ std::vector<double> ThumbYs(const std::string& lines) {
   return ys;
 }
 
-// The number of pixels of an area that differ between two shots.
-int DifferingPixels(const fs::path& a, const fs::path& b, const Area& area) {
-  const std::string crop = std::to_string(area.w) + "x" + std::to_string(area.h) + "+" + std::to_string(area.x) +
-                           "+" + std::to_string(area.y);
-  return std::atoi(RunCommand("convert '" + a.string() + "' '" + b.string() + "' -crop " + crop +
-                              " +repage -compose difference -composite -colorspace gray -threshold 10% "
-                              "-format '%[fx:round(mean*w*h)]' info: 2>/dev/null")
-                       .c_str());
-}
-
 class SearchScreen : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(road.started());
     ASSERT_TRUE(road.StartAndWaitForPlay()) << road.Process().Stderr();
     // The play screen has drawn itself once it takes a press.
-    ASSERT_TRUE(PlayOnTop());
-    play_ = Shot("play");
+    ASSERT_TRUE(road.PlayOnTop());
+    play_ = road.TakeShot("play");
   }
 
   std::string Stdout() { return road.Process().Stdout(); }
-  fs::path Shot(const std::string& name) {
-    const fs::path file = road.Folder() / (name + ".png");
-    RoadProgram::Screenshot(file);
-    return file;
-  }
   static double Mean(const fs::path& shot, const Area& area) {
     return Measure(shot, area.x, area.y, area.w, area.h, "mean");
   }
@@ -145,7 +117,7 @@ class SearchScreen : public ::testing::Test {
   template <typename Looks>
   bool AreaBecomes(const Area& area, Looks looks) {
     const double play = Mean(play_, area);
-    return WaitUntil(60, [&] { return looks(Mean(Shot("now"), area), play); });
+    return WaitUntil(60, [&] { return looks(Mean(road.TakeShot("now"), area), play); });
   }
   bool AreaDiffers(const Area& area) {
     return AreaBecomes(area, [](double now, double play) { return std::abs(now - play) > 0.03; });
@@ -169,14 +141,7 @@ class SearchScreen : public ::testing::Test {
   }
   bool StockDetailsShown() {
     const double play = Spread(play_, kDetails);
-    return WaitUntil(60, [&] { return Spread(Shot("details"), kDetails) > play + 0.02; });
-  }
-  // Whether the play screen is on top and reports a press in the scene.
-  bool PlayOnTop() {
-    if (!road.WaitForScreen(E_PLAY_STATE)) return false;
-    const size_t before = Count(Stdout(), kPressLine);
-    RoadProgram::Click(kEmptyX, kEmptyY);
-    return WaitUntil(60, [&] { return Count(Stdout(), kPressLine) > before; });
+    return WaitUntil(60, [&] { return Spread(road.TakeShot("details"), kDetails) > play + 0.02; });
   }
   // Waits until the program has written `count` more lines holding `text`
   // than it had at `from` (an offset into its output).
@@ -194,11 +159,11 @@ class SearchScreen : public ::testing::Test {
     const bool moved = AreaDiffers({kSpeedSliderLeftX - 8, kSpeedKnobY - 8, 16, 16});
     RunCommand("xdotool mouseup 1");
     return moved && WaitUntil(60, [&] {
-      const fs::path earlier = Shot("earlier");
+      const fs::path earlier = road.TakeShot("earlier");
       Pause(0.5);
       road.WaitForFrames();
       RoadProgram::Screenshot(still);
-      return DifferingPixels(earlier, still, kOrbits) == 0;
+      return PixelsOfOtherBrightness(earlier, still, kOrbits) == 0;
     });
   }
   // Adds the selected stock to the watch list, closes the program and tells
@@ -226,10 +191,10 @@ TEST_F(SearchScreen, TypingListsTheHitsTheKeysWalkThemAndEnterSelectsOne) {
   EXPECT_TRUE(AreaDiffers(kPanel)) << "the hit panel over the right panel";
 
   const size_t walked_from = Stdout().size();
-  Key("Down Down Down Down Down Down Down Down Down");
+  Keys("Down Down Down Down Down Down Down Down Down");
   ASSERT_TRUE(LinesSince(walked_from, "scroll: ", 9));
   const size_t scrolled_from = Stdout().size();
-  Key("Down");
+  Keys("Down");
   ASSERT_TRUE(LinesSince(scrolled_from, "scroll: ", 1));
   const std::string walk = "\n" + Stdout().substr(walked_from, scrolled_from - walked_from);
   const std::string scroll = "\n" + Stdout().substr(scrolled_from);
@@ -246,19 +211,20 @@ TEST_F(SearchScreen, TypingListsTheHitsTheKeysWalkThemAndEnterSelectsOne) {
   EXPECT_EQ(walk_ys.front(), walk_ys.back()) << "the bar moves down the rows";
   EXPECT_NE(scroll_ys.front(), walk_ys.back()) << "the tenth Down scrolls";
 
-  Key("Return");
+  Keys("Return");
   EXPECT_TRUE(StockDetailsShown());
   // The name is drawn beside the planet while its ring is shown.
-  EXPECT_GT(DifferingPixels(still, Shot("selected"), kOrbits), 100) << "the ring and the name of the stock's planet";
+  EXPECT_GT(PixelsOfOtherBrightness(still, road.TakeShot("selected"), kOrbits), 100)
+      << "the ring and the name of the stock's planet";
   EXPECT_TRUE(SelectedStockIs(hits[10]->code)) << Stdout();
 }
 
 TEST_F(SearchScreen, NotFoundAndFilteredStocksAreReportedInABoxThatOutlivesTheSearch) {
   ASSERT_TRUE(OpenSearch());
   Type("zzz");
-  Key("Return");
+  Keys("Return");
   EXPECT_TRUE(MessageBoxShown()) << "Stock not found";
-  Key("Return");
+  Keys("Return");
   EXPECT_TRUE(MessageBoxGone());
   ASSERT_TRUE(road.WaitForScreen(E_PLAY_STATE));
 
@@ -267,12 +233,12 @@ TEST_F(SearchScreen, NotFoundAndFilteredStocksAreReportedInABoxThatOutlivesTheSe
   RoadProgram::Click(kRedCoreX, kRedCoreY);  // hides the red cores
   ASSERT_TRUE(OpenSearch());
   Type(Lower(red->name.english));
-  Key("Return");
+  Keys("Return");
   EXPECT_TRUE(MessageBoxShown()) << "the filtered message";
   EXPECT_TRUE(SearchClosed());
   ASSERT_TRUE(road.WaitForFrames());
   EXPECT_TRUE(MessageBoxShown()) << "it stays over the play screen";
-  Key("Return");
+  Keys("Return");
   EXPECT_TRUE(MessageBoxGone());
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
@@ -286,13 +252,13 @@ TEST_F(SearchScreen, APressOutsideThePanelClosesItAndHelpFromItReturnsToPlay) {
   EXPECT_TRUE(LinesSince(pressed_from, "Popped\n", 1));
   EXPECT_TRUE(SearchClosed());
   EXPECT_TRUE(AreaAsInPlay(kPanel)) << "the panel gone";
-  EXPECT_TRUE(PlayOnTop());
+  EXPECT_TRUE(road.PlayOnTop());
 
   ASSERT_TRUE(OpenSearch());
   ASSERT_TRUE(road.ClickOpens(kHelpX, kHelpY, E_HELP_STATE));
   EXPECT_TRUE(AreaDiffers(kScene)) << "the help page";
   RoadProgram::Click(kHelpDoneX, kHelpDoneY);
-  EXPECT_TRUE(PlayOnTop());
+  EXPECT_TRUE(road.PlayOnTop());
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
   EXPECT_EQ(road.Process().Stderr().find("No GameStates"), std::string::npos);
 }
@@ -306,7 +272,7 @@ TEST_F(SearchScreen, CtrlVPastesTheClipboardTrimmedAndLowerCased) {
   RunCommand("printf '  %s  ' '" + stock->name.english + "' | xclip -selection clipboard >/dev/null 2>&1");
   ASSERT_TRUE(OpenSearch());
   RunCommand("xdotool keydown ctrl sleep 0.1 key v sleep 0.1 keyup ctrl");
-  Key("Return");
+  Keys("Return");
   EXPECT_TRUE(StockDetailsShown());
   EXPECT_TRUE(SelectedStockIs(stock->code)) << Stdout();
 }

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/road/input_drivers.h"
 #include "tests/road/market_dialogs.h"
 #include "tests/road/road_program.h"
+#include "tests/road/screen_pixels.h"
 
 namespace {
 
@@ -46,11 +48,6 @@ class UpdateRoad : public ::testing::Test {
     return WaitUntil(120, [&] { return UpdateRequests().size() >= count; });
   }
 
-  fs::path Shot(const std::string& name) {
-    const fs::path shot = road.Folder() / (name + ".png");
-    road.Screenshot(shot);
-    return shot;
-  }
   static bool Dark(const fs::path& shot, int x, int y, int w, int h) { return Measure(shot, x, y, w, h, "mean") < 0.5; }
   static bool WaitingBoxIn(const fs::path& shot) {
     return Dark(shot, kWaitingBoxX, kWaitingBoxY, kWaitingBoxW, kWaitingBoxH);
@@ -63,7 +60,7 @@ class UpdateRoad : public ::testing::Test {
   fs::path WaitForTheEnd(const std::string& name) {
     fs::path shot;
     WaitUntil(120, [&] {
-      shot = Shot(name);
+      shot = road.TakeShot(name);
       return MessageBoxIn(shot) || !WaitingBoxIn(shot);
     });
     return shot;
@@ -78,7 +75,7 @@ TEST_F(UpdateRoad, UpdatingShowsWhileTheOneDataSetRequestRuns) {
   RoadProgram::Click(kUpdateX, kUpdateY);
   // The answer comes 8 s after the request: the box stays meanwhile.
   ASSERT_TRUE(WaitForUpdateRequests(1)) << road.Service().Log();
-  const fs::path updating = Shot("updating");
+  const fs::path updating = road.TakeShot("updating");
   EXPECT_TRUE(WaitingBoxIn(updating));
   EXPECT_GT(Measure(updating, kWaitingBoxX, kWaitingBoxY + 20, kWaitingBoxW, 30, "maxima"), 0.9) << "its text";
   EXPECT_FALSE(MessageBoxIn(updating));
@@ -113,8 +110,8 @@ TEST_F(UpdateRoad, AFailedFirstAttemptIsFollowedByALogonAndOneMoreAttempt) {
     }
     ASSERT_TRUE(road.WaitForScreen(E_PLAY_STATE));
     EXPECT_EQ(UpdateRequests(), (Paths{kDataSet, kDataSet, kLogon, kDataSet}));
-    RunCommand("xdotool key Return");
-    EXPECT_TRUE(WaitUntil(30, [&] { return !MessageBoxIn(Shot(std::string("closed-") + c.mode)); }));
+    Keys("Return");
+    EXPECT_TRUE(WaitUntil(30, [&] { return !MessageBoxIn(road.TakeShot(std::string("closed-") + c.mode)); }));
   }
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/road/road_program.h"
+#include "tests/road/screen_pixels.h"
 
 namespace {
 
@@ -43,10 +44,8 @@ class WatchPageRoad : public ::testing::Test {
   }
   int Quotes() { return road.Service().CountRequests(kQuote); }
   int Charts() { return road.Service().CountRequests(kChart); }
-  fs::path Shot(const std::string& name) const { return road.Folder() / (name + ".png"); }
   double WaitBox(const std::string& name) {
-    road.Screenshot(Shot(name));
-    return Measure(Shot(name), kWaitBoxX, kWaitBoxY, kWaitBoxW, kWaitBoxH, "mean");
+    return Measure(road.TakeShot(name), kWaitBoxX, kWaitBoxY, kWaitBoxW, kWaitBoxH, "mean");
   }
 
   RoadProgram road;
@@ -82,12 +81,10 @@ TEST_F(WatchPageRoad, MoreDetailsFetchesTheChosenStockOnceAfterAWaitingFrameAndA
 
 TEST_F(WatchPageRoad, MoreDetailsWithoutAChosenRowAsksForOneAndSendsNothing) {
   StartWatching({u"00005"});
-  road.Screenshot(Shot("before"));
-  const double before = Measure(Shot("before"), 412, 350, 200, 40, "mean");
+  const double before = Measure(road.TakeShot("before"), 412, 350, 200, 40, "mean");
   RoadProgram::Click(kMoreDetailsX, kMoreDetailsY);
   EXPECT_TRUE(WaitUntil(30, [&] {
-    road.Screenshot(Shot("select-first"));
-    return Measure(Shot("select-first"), 412, 350, 200, 40, "mean") < before - 0.05;
+    return Measure(road.TakeShot("select-first"), 412, 350, 200, 40, "mean") < before - 0.05;
   })) << "the message box over the scene";
   ASSERT_TRUE(road.WaitForFrames());
   EXPECT_EQ(Quotes(), 0);
@@ -120,7 +117,7 @@ TEST_F(WatchPageRoad, AnAnswerThatIsNoJsonGivesConnectionErrorAndNoChartRequest)
   ASSERT_TRUE(road.WaitForRequest(kQuote, 60)) << road.Process().Stderr();
   ASSERT_TRUE(road.WaitForFrames());
   EXPECT_EQ(Charts(), 0);
-  road.Screenshot(Shot("connection-error"));
+  road.TakeShot("connection-error");
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 
