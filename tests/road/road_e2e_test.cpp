@@ -355,7 +355,7 @@ TEST_F(Road, AnAccentedEnglishCommentaryDrawsToTheWidthOfItsLetters) {
   ASSERT_TRUE(road.Service().SetFault(kCommentary, "accented"));
   ASSERT_TRUE(road.StartAndWaitForPlay()) << road.Process().Stderr();
   ASSERT_TRUE(road.WaitForFrames());
-  road.Screenshot(Shot("accented"));
+  const std::filesystem::path shot = road.TakeShot("accented");
 
   const auto font = platform::OpenFont(platform::ResolveFontFile("ARIALBD.TTF"), platform::FontKind::kPixmap, 16);
   ASSERT_NE(font, nullptr);
@@ -366,8 +366,7 @@ TEST_F(Road, AnAccentedEnglishCommentaryDrawsToTheWidthOfItsLetters) {
   const float width = layout.MeasureRight(platform::Latin1ToWide(narrowed));
   // The line starts 4.5 units (38.4 pixels each) left of the window's centre.
   constexpr double kLineStart = 512 - 4.5 * 38.4;
-  EXPECT_NEAR(RightmostWhiteColumn(Shot("accented"), kCommentaryTop, kCommentaryHeight), kLineStart + width, 3)
-      << Shot("accented");
+  EXPECT_NEAR(RightmostWhiteColumn(shot, kCommentaryTop, kCommentaryHeight), kLineStart + width, 3) << shot;
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 
