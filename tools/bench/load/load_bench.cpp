@@ -79,11 +79,12 @@ Row Measure(CSarvane& app, const demo_service::DataSetRecord& data_set, int runs
     ratios.push_back(loads.back() / parses.back());
   }
   const Row row{data_set.stocks.size(), *std::min_element(loads.begin(), loads.end()), Median(loads)};
+  const double best_parse = *std::min_element(parses.begin(), parses.end());
   std::printf(
       "%6zu stocks: load with planets %.1f ms (median %.1f), RapidJSON parse %.1f ms (median %.1f), "
-      "ratio %.1fx (median %.1fx, goal <= 10x)\n",
-      row.stocks, row.best_load, row.median_load, *std::min_element(parses.begin(), parses.end()), Median(parses),
-      *std::min_element(ratios.begin(), ratios.end()), Median(ratios));
+      "ratio of the best %.1fx, median of the runs' ratios %.1fx (goal <= 10x)\n",
+      row.stocks, row.best_load, row.median_load, best_parse, Median(parses), row.best_load / best_parse,
+      Median(ratios));
   return row;
 }
 
