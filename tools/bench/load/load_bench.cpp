@@ -23,6 +23,7 @@
 #include "tools/demo_service/sample_market.h"
 #include "webservice/content_decryption.h"
 #include "webservice/json_validate.h"
+#include "platform/allocator_settings.h"
 
 namespace {
 
@@ -91,6 +92,8 @@ Row Measure(CSarvane& app, const demo_service::DataSetRecord& data_set, int runs
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The program's own allocator settings: the rebuilds measured depend on them.
+  platform::ChooseAllocatorSettings();
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const int runs = argc > 1 ? std::atoi(argv[1]) : 7;
   CApplicationManager::GetInstance().Initialize();
