@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <iterator>
 
 #include "engine/actor.h"
 #include "engine/message_ids.h"
@@ -28,10 +29,12 @@ void CMeshComponent::Shutdown() {
 void CMeshComponent::AddQuad(const std::string& name) {
   auto quad = std::make_shared<CSubMesh>();
   const float corners[4][4] = {{-0.5f, 0.5f, 0, 1}, {-0.5f, -0.5f, 0, 0}, {0.5f, -0.5f, 1, 0}, {0.5f, 0.5f, 1, 1}};
-  for (const auto& c : corners) {
-    CVertex vertex;
+  // Sized at once: thousands of planets make three quads each.
+  quad->m_Vertices.resize(std::size(corners));
+  for (size_t i = 0; i < std::size(corners); ++i) {
+    const float* c = corners[i];
+    CVertex& vertex = quad->m_Vertices[i];
     vertex.x = c[0], vertex.y = c[1], vertex.u = c[2], vertex.v = c[3];
-    quad->m_Vertices.push_back(vertex);
   }
   quad->m_Indices = {0, 1, 3, 2, 3, 1};
   m_SubMeshes[name] = quad;

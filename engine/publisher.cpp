@@ -19,6 +19,37 @@ void CPublisher::Publish(const MessagePtr& message) {
   Compact();
 }
 
+size_t CPublisher::SlotOf(const Key& key) const {
+  if (m_Indexed) {
+    const auto found = m_Index.find(key);
+    return found == m_Index.end() ? kNoSlot : found->second;
+  }
+  for (size_t slot = 0; slot < m_Keys.size(); ++slot) {
+    if (m_handler[slot] && m_Keys[slot] == key) return slot;
+  }
+  return kNoSlot;
+}
+
+void CPublisher::AddSlot(const Key& key, std::shared_ptr<IMessageHandlerBase> handler) {
+  if (!m_Indexed && m_handler.size() + 1 >= kIndexedFrom) {
+    for (size_t slot = 0; slot < m_handler.size(); ++slot) {
+      if (m_handler[slot]) m_Index.emplace(m_Keys[slot], slot);
+    }
+    m_Indexed = true;
+  }
+  if (m_Indexed) m_Index.emplace(key, m_handler.size());
+  m_handler.push_back(std::move(handler));
+  m_Keys.push_back(key);
+  ++m_Live;
+}
+
+void CPublisher::RemoveSlot(size_t slot) {
+  m_handler[slot].reset();
+  if (m_Indexed) m_Index.erase(m_Keys[slot]);
+  --m_Live;
+  Compact();
+}
+
 void CPublisher::Compact() {
   const size_t empty_slots = m_handler.size() - m_Live;
   if (m_Publishing != 0 || empty_slots == 0 || empty_slots < m_Live) return;
@@ -27,7 +58,7 @@ void CPublisher::Compact() {
     if (!m_handler[i]) continue;
     m_handler[kept] = std::move(m_handler[i]);
     m_Keys[kept] = m_Keys[i];
-    m_Index.find(m_Keys[kept])->second = kept;
+    if (m_Indexed) m_Index.find(m_Keys[kept])->second = kept;
     ++kept;
   }
   m_handler.resize(kept);

@@ -35,8 +35,8 @@ class CMessageHandler : public IMessageHandlerBase {
 // The subscribers of one message id of one owner, called in subscription
 // order. Subscribing and unsubscribing cost the same however many subscribe
 // (thousands of planets listen to the mouse): subscriptions are found through
-// an index, and a removed one leaves an empty slot that is compacted away
-// later, never while a publish walks the slots.
+// an index once there are many, and a removed one leaves an empty slot that
+// is compacted away later, never while a publish walks the slots.
 class CPublisher : public std::enable_shared_from_this<CPublisher> {
  public:
   // Calls every subscription that exists when the publish starts and still
@@ -49,21 +49,15 @@ class CPublisher : public std::enable_shared_from_this<CPublisher> {
   template <typename T>
   void AddListener(const std::shared_ptr<T>& object, typename CMessageHandler<T>::Handler handler) {
     const Key key = KeyOf<T>(object.get());
-    if (m_Index.count(key) != 0) platform::FatalCheck("Duplicate Listener");
-    m_Index.emplace(key, m_handler.size());
-    m_handler.push_back(std::make_shared<CMessageHandler<T>>(handler, object));
-    m_Keys.push_back(key);
-    ++m_Live;
+    if (SlotOf(key) != kNoSlot) platform::FatalCheck("Duplicate Listener");
+    AddSlot(key, std::make_shared<CMessageHandler<T>>(handler, object));
   }
 
   template <typename T>
   void RemoveListener(const std::shared_ptr<T>& object) {
-    const auto found = m_Index.find(KeyOf<T>(object.get()));
-    if (found == m_Index.end()) platform::FatalCheck("Listener not found to remove");
-    m_handler[found->second].reset();
-    m_Index.erase(found);
-    --m_Live;
-    Compact();
+    const size_t slot = SlotOf(KeyOf<T>(object.get()));
+    if (slot == kNoSlot) platform::FatalCheck("Listener not found to remove");
+    RemoveSlot(slot);
   }
 
   size_t ListenerCount() const { return m_Live; }
@@ -80,12 +74,23 @@ class CPublisher : public std::enable_shared_from_this<CPublisher> {
   static Key KeyOf(const T* object) {
     return {object, std::type_index(typeid(CMessageHandler<T>))};
   }
+  static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+  // Most publishers have a subscriber or two, found fastest by looking at
+  // each: the index is built only once this many slots are in use, so that
+  // thousands of planets do not carry a hash table each.
+  static constexpr size_t kIndexedFrom = 16;
+
+  // The slot of a live subscription, or kNoSlot.
+  size_t SlotOf(const Key& key) const;
+  void AddSlot(const Key& key, std::shared_ptr<IMessageHandlerBase> handler);
+  void RemoveSlot(size_t slot);
   // Drops the empty slots once they are as many as the live ones.
   void Compact();
 
   std::vector<std::shared_ptr<IMessageHandlerBase>> m_handler;  // empty slots are removed subscriptions
   std::vector<Key> m_Keys;                                      // the subscription of each slot
-  std::unordered_map<Key, size_t, KeyHash> m_Index;             // slot of each subscription
+  std::unordered_map<Key, size_t, KeyHash> m_Index;             // slot of each subscription, once m_Indexed
+  bool m_Indexed = false;
   size_t m_Live = 0;
   int m_Publishing = 0;  // nested publishes under way
 };

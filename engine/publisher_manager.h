@@ -1,22 +1,31 @@
 #pragma once
-#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/publisher.h"
 
 // Base of every object that publishes messages: one publisher per message id.
 class CPublisherManager {
  public:
+  // In ascending id; an owner has a few, so a list is smaller and faster
+  // than a tree, which every planet's components would carry.
+  using PublisherList = std::vector<std::pair<int, std::shared_ptr<CPublisher>>>;
+
   virtual ~CPublisherManager();
 
   void AddPublisher(int id);
   std::shared_ptr<CPublisher> GetPublisher(int id) const;
   void Publish(MessagePtr message);
   void ClearPublishers();
-  const std::map<int, std::shared_ptr<CPublisher>>& Publishers() const { return m_Publishers; }
+  const PublisherList& Publishers() const { return m_Publishers; }
 
  private:
-  std::map<int, std::shared_ptr<CPublisher>> m_Publishers;
+  // The entry of `id`, or where it would go.
+  PublisherList::const_iterator PlaceOf(int id) const;
+  const std::shared_ptr<CPublisher>* Find(int id) const;
+
+  PublisherList m_Publishers;
 };
 
 template <typename T>

@@ -142,6 +142,7 @@ void CSarvane::SaveView(DataSetViewState& view) {
   view.m_SpeedSliderX = SliderX("SpeedSlider");
   view.m_SizeSliderX = SliderX("SizeSlider");
   view.m_PlanetCache.clear();
+  view.m_PlanetCache.reserve(m_PlanetList.size());
   for (const ActorPtr& planet : m_PlanetList) view.m_PlanetCache.push_back(RecordOf(planet));
   if (m_SelectedPlanet) view.m_SelectedPlanetName = platform::NarrowLowBytes(PlanetOf(m_SelectedPlanet)->m_EnglishName);
 }

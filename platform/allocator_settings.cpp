@@ -11,6 +11,13 @@ void ChooseAllocatorSettings() {
   // left some 30 MB resident in the decoder's heap for the whole run. The
   // threads allocate little while they run, so sharing costs no speed.
   mallopt(M_ARENA_MAX, 1);
+  // Small blocks are merged with their free neighbours when they are freed.
+  // Kept apart in the fast lists instead, the tens of thousands that a
+  // rebuild of the planets frees are all merged at the next large request,
+  // and the rebuild grows faster than the number of stocks.
+  mallopt(M_MXFAST, 0);
 }
+
+void ReleaseFreedMemory() { malloc_trim(0); }
 
 }  // namespace platform

@@ -6,4 +6,8 @@ namespace platform {
 // before any thread starts.
 void ChooseAllocatorSettings();
 
+// Gives the memory that freed objects leave behind back to the system; for
+// after a load, a switch or an update, which free tens of megabytes at once.
+void ReleaseFreedMemory();
+
 }  // namespace platform

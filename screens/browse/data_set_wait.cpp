@@ -3,6 +3,7 @@
 #include "engine/render_queue.h"
 #include "engine/scene_manager.h"
 #include "engine/transform_component.h"
+#include "platform/allocator_settings.h"
 #include "screens/base/dialog_pictures.h"
 
 namespace {
@@ -36,5 +37,9 @@ void CDataSetWaitScreen::Render() {
                       SlotFont(kTextSlot, language)}});
   }
   SetTextureScaleY(-1.0f);
-  if (m_Frames.NextFrame() == CWaitingFrames::Phase::kWorkNow) RunWork();
+  if (m_Frames.NextFrame() == CWaitingFrames::Phase::kWorkNow) {
+    RunWork();
+    // The planets and the document the work replaced.
+    platform::ReleaseFreedMemory();
+  }
 }

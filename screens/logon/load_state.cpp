@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "orbitapp/planet_component.h"
+#include "platform/allocator_settings.h"
 #include "platform/unicode.h"
 #include "screens/base/screen_base.h"
 #include "screens/logon/main_scene_builders.h"
@@ -35,6 +36,8 @@ class CLoadState : public CScreenBase {
       return;
     }
     BuildMainScene();
+    // The downloaded document and the reader's temporaries.
+    platform::ReleaseFreedMemory();
     RequestChange(E_PLAY_STATE);
   }
 

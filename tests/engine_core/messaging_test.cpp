@@ -191,6 +191,34 @@ TEST_F(Messaging, ManyLeaversInAnyOrderKeepTheOthersInOrder) {
   EXPECT_DEATH(Subscribe(owner, 1, late, &Listener::OnMessage), "Duplicate Listener");
 }
 
+// Few subscribers are looked up one by one, many through an index built
+// once they grow: both ways, and the change between them, must find the
+// same subscriptions and keep the same order.
+TEST_F(Messaging, LeaversAndComebacksKeepTheOthersInOrder) {
+  for (const int count : {8, 15, 16, 40}) {
+    SCOPED_TRACE(count);
+    g_calls.clear();
+    Owner fresh;
+    std::vector<std::shared_ptr<Listener>> listeners;
+    for (int i = 0; i < count; ++i) {
+      listeners.push_back(std::make_shared<Listener>(std::to_string(i)));
+      Subscribe(fresh, 1, listeners.back(), &Listener::OnMessage);
+    }
+    for (int i = 0; i < count; ++i) {
+      if (i != 2 && i != count - 1) Unsubscribe(fresh, 1, listeners[i]);
+    }
+    auto late = std::make_shared<Listener>("late");
+    Subscribe(fresh, 1, late, &Listener::OnMessage);
+    Subscribe(fresh, 1, listeners[1], &Listener::OnMessage);
+    fresh.Publish(MakeMessage(1));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"2", std::to_string(count - 1), "late", "1"}));
+    EXPECT_EQ(fresh.GetPublisher(1)->ListenerCount(), 4u);
+    EXPECT_DEATH(Unsubscribe(fresh, 1, listeners[3]), "Listener not found to remove");
+    EXPECT_DEATH(Subscribe(fresh, 1, late, &Listener::OnMessage), "Duplicate Listener");
+    EXPECT_DEATH(Subscribe(fresh, 1, listeners[2], &Listener::OnMessage), "Duplicate Listener");
+  }
+}
+
 TEST(MessageParameters, ReceiverChecksTheTypeCode) {
   auto message = MakeMessage(0, nullptr, std::make_shared<CIntParameter>(std::make_shared<int>(42)));
   EXPECT_EQ(*ReadParameter<CIntParameter>(*message, "Invalid Param"), 42);

@@ -29,6 +29,7 @@
 #include "tools/bench/cpu_time.h"
 #include "tools/bench/quiet_stdout.h"
 #include "tests/orbitapp/main_scene_furniture.h"
+#include "platform/allocator_settings.h"
 
 namespace {
 
@@ -192,6 +193,8 @@ void UpdateFigures(CSarvane& app, int runs, std::mt19937& random) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The program's own allocator settings: the rebuilds measured depend on them.
+  platform::ChooseAllocatorSettings();
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
   CApplicationManager::GetInstance().Initialize();

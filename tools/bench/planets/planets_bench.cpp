@@ -22,6 +22,7 @@
 #include "orbitapp/planet_component.h"
 #include "orbitapp/sarvane.h"
 #include "tools/bench/cpu_time.h"
+#include "platform/allocator_settings.h"
 
 namespace {
 
@@ -74,6 +75,8 @@ Timing Best(CSarvane& app, int planet_count, int runs, std::mt19937& random) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The program's own allocator settings: the rebuilds measured depend on them.
+  platform::ChooseAllocatorSettings();
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
   CApplicationManager::GetInstance().Initialize();
