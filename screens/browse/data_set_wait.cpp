@@ -19,8 +19,7 @@ constexpr int kTextSlot = 3;  // 14 pt bold
 
 }  // namespace
 
-void CDataSetWaitScreen::Enter() {
-  BeginVisit();
+void CDataSetWaitScreen::OnEnter() {
   m_Frames.Start();
   App().HideMessageBox();
   CreateOwnSprites(kWaitingSprites);

@@ -13,8 +13,7 @@ constexpr AtlasRect kButtonPicture = {1190, 1803, 1325, 1848};
 
 }  // namespace
 
-void CDeleteQuestion::Enter() {
-  BeginVisit();
+void CDeleteQuestion::OnEnter() {
   const SpriteRow sprites[] = {
       {m_Names.box, World(0), World(0), 7, 2.5f, "Sheet.png", {1220, 1883, 1510, 2023}, 2, SPRITE_PICTURE},
       {m_Names.ok, World(-1.5f), World(-0.5f), 3, 1, "Sheet.png", kButtonPicture, 2, SPRITE_SELECTABLE | SPRITE_BOX},

@@ -43,8 +43,7 @@ bool CPlayState::CursorInSceneArea() const {
   return InSceneArea(App(), input.GetCursorX(), input.GetCursorY());
 }
 
-void CPlayState::Enter() {
-  BeginVisit();
+void CPlayState::OnEnter() {
   m_LastClickTime.reset();
   m_Feeds.Enter();
   App().m_PickPending = 0;

@@ -57,8 +57,7 @@ PlanetPtr PlanetOf(const ActorPtr& actor) { return actor->GetComponentAs<CPlanet
 
 }  // namespace
 
-void CSearchPanel::Enter() {
-  BeginVisit();
+void CSearchPanel::OnEnter() {
   FindActor("SearchIcon")->DisableAllComponents();
   m_Query.clear();
   m_QueryWithCaret = std::u16string(1, kCaret);

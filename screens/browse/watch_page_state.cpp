@@ -47,8 +47,7 @@ const LocalizedCaption kCouldNotRetrieve = {u"Could not retrieve data for", u"ç„
 
 }  // namespace
 
-void CWatchPageState::Enter() {
-  BeginVisit();
+void CWatchPageState::OnEnter() {
   CSarvane& app = App();
   m_PausedWatchCount = 0;
   m_ErrorBoxShown = 0;

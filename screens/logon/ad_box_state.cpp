@@ -17,8 +17,7 @@ const SpriteRow kAdPicture = {kAdSprite, World(0.05f), World(-1.07f), 26.66f, 20
 
 class CAdBoxState : public CFullPageScreen {
  public:
-  void Enter() override {
-    BeginVisit();
+  void OnEnter() override {
     m_Load.Start();
     CreateOwnSprites(kFullPageFrame);
     ScaleToWindow(FindActor("InfoBg"));

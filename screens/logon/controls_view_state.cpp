@@ -57,8 +57,7 @@ const LanguageRow* RowOf(int language) {
 
 class CControlsViewState : public CScreenBase {
  public:
-  void Enter() override {
-    BeginVisit();
+  void OnEnter() override {
     CreateOwnSprites(kControlsSprites);
     m_EntryLanguage = App().m_Language;
     MarkRow(RowOf(m_EntryLanguage));

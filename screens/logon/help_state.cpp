@@ -97,8 +97,7 @@ float YOf(const char* actor) { return FindActor(actor)->GetTransform()->GetY(); 
 
 }  // namespace
 
-void CHelpState::Enter() {
-  BeginVisit();
+void CHelpState::OnEnter() {
   m_CurrentPage = HELP_PAGE_CONTROLS;
   m_ScrollUpHeld = 0;
   m_ScrollDownHeld = 0;

@@ -12,11 +12,11 @@ enum HelpPage { HELP_PAGE_CONTROLS = 0, HELP_PAGE_ABOUT = 1, HELP_PAGE_DISCLAIME
 // drawing and the texts in help_texts.cpp.
 class CHelpState : public CScreenBase {
  public:
-  void Enter() override;
   void Render() override;
   void HandleMessage(MessagePtr message) override;
 
  private:
+  void OnEnter() override;
   void CreateCopyrightPages();
   void ShowPage();
   void ScrollUp(float step);

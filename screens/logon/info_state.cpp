@@ -52,8 +52,7 @@ void ShowPictureOn(const ActorPtr& actor, int texture) {
 
 class CInfoState : public CFullPageScreen {
  public:
-  void Enter() override {
-    BeginVisit();
+  void OnEnter() override {
     m_Fetch.Start();
     m_Extent = MeasureWindowExtent();
     CreateOwnSprites(kFullPageFrame);

@@ -45,8 +45,7 @@ class CLoginMessageState : public CScreenBase {
  public:
   explicit CLoginMessageState(const LoginMessage& box) : m_Box(box) {}
 
-  void Enter() override {
-    BeginVisit();
+  void OnEnter() override {
     const SpriteRow sprites[] = {
         {"MsgBox", World(0), World(0), m_Box.box_w, m_Box.box_h, "Sheet.png", kDialogBoxPicture,
          kDialogTexGenMethod, SPRITE_PICTURE},

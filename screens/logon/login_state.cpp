@@ -21,8 +21,7 @@ const ScreenText kLoginTexts[] = {
 
 class CLoginState : public CScreenBase {
  public:
-  void Enter() override {
-    BeginVisit();
+  void OnEnter() override {
     CreateLoginBackground();
     CreateTopBar();
     for (const char* name : {"LoginBg", "TopBar1", "Logo"}) Own(FindActor(name));

@@ -29,8 +29,7 @@ const ScreenText kLogOutTexts[] = {
 
 class CLogOutState : public CScreenBase {
  public:
-  void Enter() override {
-    BeginVisit();
+  void OnEnter() override {
     CreateOwnSprites(kLogOutSprites);
   }
 

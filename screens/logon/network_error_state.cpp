@@ -33,8 +33,7 @@ const ScreenText kNetworkErrorTexts[] = {
 
 class CNetworkErrorState : public CScreenBase {
  public:
-  void Enter() override {
-    BeginVisit();
+  void OnEnter() override {
     CreateOwnSprites(kNetworkErrorSprites);
     ScaleToWindow(FindActor("NEBg"));
   }

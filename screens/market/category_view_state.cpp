@@ -76,7 +76,7 @@ std::vector<std::string> CategoryKeys(const CategoryTitles& titles) {
 
 CCategoryViewState::CCategoryViewState() : CCheckListDialog(kScrolling) {}
 
-void CCategoryViewState::Enter() {
+void CCategoryViewState::OnEnter() {
   BeginList(kBox);
   const CategoryTitles& titles = Titles();
   const std::vector<std::string> keys = CategoryKeys(titles);

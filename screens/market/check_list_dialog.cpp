@@ -36,7 +36,6 @@ ActorPtr CreateCheckListSeparator(const std::string& name, float y) {
 }
 
 void CCheckListDialog::BeginList(const SpriteRow& box) {
-  BeginVisit();
   m_ScrollUpHeld = m_ScrollDownHeld = 0;
   m_Rows.clear();
   m_Items.clear();

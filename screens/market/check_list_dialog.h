@@ -40,7 +40,7 @@ class CCheckListDialog : public CScreenBase {
   // The thumb after the list stepped by dy.
   virtual void MoveThumb(float dy) = 0;
 
-  // Resets the visit and shows the dialog's box; Enter then builds the list in order.
+  // Starts an empty list and shows the dialog's box; OnEnter then builds the list in order.
   void BeginList(const SpriteRow& box);
   // A check row at (2, y) showing the tick of m_CheckStates[key]; the tick it
   // has now is the one Cancel restores.

@@ -50,7 +50,7 @@ bool EqualIgnoringCase(const std::u16string& a, const std::u16string& b) {
 
 CMarketDataViewState::CMarketDataViewState() : CCheckListDialog(kScrolling) {}
 
-void CMarketDataViewState::Enter() {
+void CMarketDataViewState::OnEnter() {
   BeginList(kBox);
   CSarvane& app = App();
   float y = kListTop;
