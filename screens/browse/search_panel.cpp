@@ -14,7 +14,7 @@
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/unicode.h"
-#include "screens/base/scroll_list.h"
+#include "screens/base/scroll_arrows.h"
 #include "screens/browse/watch_page_rows.h"
 #include "webservice/constants.h"
 
@@ -68,7 +68,7 @@ void CSearchPanel::OnEnter() {
   m_HighlightRow = 0;
   m_FirstVisibleHit = 0;
   m_LastHitY = 0;
-  m_ScrollUpHeld = m_ScrollDownHeld = false;
+  m_Arrows.Release();
   m_ListShown = false;
   BuildActors();
   HideResultList();
@@ -140,6 +140,10 @@ void CSearchPanel::HideResultList() {
 
 void CSearchPanel::HandleMessage(MessagePtr message) {
   if (m_Style.arrows_reset_on_every_message) ShowScrollArrowsAtRest();
+  if (const auto step = m_Arrows.StepOf(*message)) {
+    Scroll(step->direction);
+    return;
+  }
   switch (message->id) {
     case E_KEY_DOWN: {
       const int code = *ReadParameter<CIntParameter>(*message, "Invalid Param");
@@ -162,19 +166,6 @@ void CSearchPanel::HandleMessage(MessagePtr message) {
     case E_ACTOR_SELECTED:
       OnActorSelected(message->sender->GetName(), *ReadParameter<CVec2fParameter>(*message, "Invalid Param"));
       break;
-    case E_MOUSE_LB_HELD:
-      if (m_ScrollUpHeld) {
-        ScrollUp();
-      } else if (m_ScrollDownHeld) {
-        ScrollDown();
-      }
-      break;
-    case E_MOUSE_WHEEL_FORWARD:
-      ScrollUp();
-      break;
-    case E_MOUSE_WHEEL_BACK:
-      ScrollDown();
-      break;
     case E_MOUSE_LB_RELEASE:
       OnRelease();
       break;
@@ -189,8 +180,7 @@ void CSearchPanel::OnKeyDown(int code) {
     AppendCharacter(code);
     return;
   }
-  if (code == 38) ScrollUp();
-  if (code == 40) ScrollDown();
+  if (const auto step = ArrowKeyStep(code)) Scroll(*step);
   if (code == 8) EraseLastCharacter();
   if (code == 13) ChooseHighlighted();
   if (m_CtrlDown && (code == 86 || code == 118)) Paste();
@@ -278,15 +268,12 @@ void CSearchPanel::OnPress() {
 void CSearchPanel::OnActorSelected(const std::string& name, const CVector2D<float>& point) {
   m_PressedRowName.clear();
   m_RowPressed = false;
-  m_ScrollUpHeld = m_ScrollDownHeld = false;
+  // A pressed arrow stays held past its release, until the next selection.
+  m_Arrows.Release();
   if (name == "Search") {
     m_QueryWithCaret = m_Query + kCaret;
-  } else if (name == "ScrollUpArrow") {
-    m_ScrollUpHeld = true;
-    ScrollUp();
-  } else if (name == "ScrollDownArrow") {
-    m_ScrollDownHeld = true;
-    ScrollDown();
+  } else if (const auto arrow = m_Arrows.Press(name)) {
+    Scroll(*arrow);
   } else if (name.find(kRowPrefix) != std::string::npos) {
     m_RowPressed = true;
     m_PressedRowName = name;
@@ -302,7 +289,7 @@ void CSearchPanel::OnRelease() {
     const auto hit = ItemOnRow(row, static_cast<size_t>(m_FirstVisibleHit), kRows, m_Hits.size());
     if (hit) ChooseHit(m_Hits[*hit]);
   }
-  if (m_ScrollUpHeld || m_ScrollDownHeld) return;
+  if (m_Arrows.AnyHeld()) return;
   if (m_IgnoreNextRelease) {
     m_IgnoreNextRelease = false;
     return;
@@ -356,18 +343,13 @@ void CSearchPanel::SetHighlight(std::optional<size_t> hit) {
 
 // A row step highlights the hit on the bar's new row; a scroll step the hit on
 // the last row.
-void CSearchPanel::ScrollUp() {
-  ShowScrollArrowPressed(true);
+void CSearchPanel::Scroll(ScrollDirection direction) {
+  ShowScrollArrowPressed(direction);
   RowCursor cursor{m_HighlightRow, m_FirstVisibleHit};
-  const CursorStep step = StepCursorUp(cursor, static_cast<int>(kRows));
-  if (!TakeStep(step, cursor)) return;
-  PlaceThumb();
-}
-
-void CSearchPanel::ScrollDown() {
-  ShowScrollArrowPressed(false);
-  RowCursor cursor{m_HighlightRow, m_FirstVisibleHit};
-  const CursorStep step = StepCursorDown(cursor, static_cast<int>(kRows), static_cast<int>(m_Hits.size()));
+  const int rows = static_cast<int>(kRows);
+  const CursorStep step = direction == ScrollDirection::kUp
+                              ? StepCursorUp(cursor, rows)
+                              : StepCursorDown(cursor, rows, static_cast<int>(m_Hits.size()));
   if (!TakeStep(step, cursor)) return;
   PlaceThumb();
 }

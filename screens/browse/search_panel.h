@@ -6,6 +6,7 @@
 
 #include "engine/math/vector2d.h"
 #include "screens/base/screen_base.h"
+#include "screens/base/scroll_arrows.h"
 #include "screens/base/scroll_list.h"
 
 // How a search screen's panel differs from another's: sizes and places of a
@@ -50,8 +51,7 @@ class CSearchPanel : public CScreenBase {
 
   void ShowResultList();
   void HideResultList();
-  void ScrollUp();
-  void ScrollDown();
+  void Scroll(ScrollDirection direction);
   void EraseLastCharacter();
   // Queues the pop once per visit (a bar button's push may still follow it).
   void QueueClose();
@@ -77,8 +77,7 @@ class CSearchPanel : public CScreenBase {
   int m_HighlightRow = 0;
   int m_FirstVisibleHit = 0;
   float m_LastHitY = 0;
-  bool m_ScrollUpHeld = false;
-  bool m_ScrollDownHeld = false;
+  CScrollArrows m_Arrows;
   bool m_ListShown = false;
   float m_ListTop = 0, m_ScrollerTop = 0, m_ScrollerBottom = 0, m_ThumbX = 0;
 
