@@ -9,6 +9,7 @@
 #include "engine/scene_manager.h"
 #include "engine/transform_component.h"
 #include "orbitapp/planet_component.h"
+#include "screens/base/message_box_keys.h"
 #include "screens/base/screen_texts.h"
 #include "screens/browse/watch_delete_button.h"
 #include "screens/browse/watch_page_rows.h"
@@ -201,8 +202,7 @@ void CWatchPageState::Render() {
 void CWatchPageState::HandleMessage(MessagePtr message) {
   CSarvane& app = App();
   if (message->id == E_KEY_DOWN) {
-    const int key = *ReadParameter<CIntParameter>(*message, "Invalid Param");
-    if (key == 13 && app.m_MessageBoxShown) app.HideMessageBox();
+    CloseMessageBoxOnEnter(app, *ReadParameter<CIntParameter>(*message, "Invalid Param"));
     return;
   }
   if (message->id != E_ACTOR_SELECTED) return;

@@ -8,6 +8,7 @@
 #include "engine/message_ids.h"
 #include "platform/fatal_check.h"
 #include "platform/unicode.h"
+#include "screens/base/message_box_keys.h"
 #include "screens/base/screen_base.h"
 #include "screens/base/screen_texts.h"
 #include "screens/logon/full_page.h"
@@ -91,7 +92,7 @@ class CInfoState : public CFullPageScreen {
     if (message->id == E_KEY_DOWN) {
       const int key = *ReadParameter<CIntParameter>(*message, "Invalid Param");
       if (key == 9) SelectGroup((m_CurrentGroup + 1) % m_GroupCount);
-      if (key == 13 && App().m_MessageBoxShown) App().HideMessageBox();
+      CloseMessageBoxOnEnter(App(), key);
       return;
     }
     if (message->id != E_ACTOR_SELECTED) return;
