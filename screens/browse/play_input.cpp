@@ -7,6 +7,7 @@
 #include "engine/message_ids.h"
 #include "orbitapp/planet_component.h"
 #include "platform/clock.h"
+#include "platform/window_message.h"
 #include "screens/base/message_box_keys.h"
 #include "screens/browse/play_state.h"
 
@@ -24,8 +25,9 @@ struct HeldKeyCommand {
   void (CSarvane::*command)();
 };
 const HeldKeyCommand kHeldKeys[] = {
-    {37, &CSarvane::MoveLeft}, {38, &CSarvane::MoveUp},  {39, &CSarvane::MoveRight},
-    {40, &CSarvane::MoveDown}, {187, &CSarvane::ZoomIn}, {189, &CSarvane::ZoomOut},
+    {platform::VK_LEFT, &CSarvane::MoveLeft},      {platform::VK_UP, &CSarvane::MoveUp},
+    {platform::VK_RIGHT, &CSarvane::MoveRight},    {platform::VK_DOWN, &CSarvane::MoveDown},
+    {platform::VK_OEM_PLUS, &CSarvane::ZoomIn},    {platform::VK_OEM_MINUS, &CSarvane::ZoomOut},
 };
 
 }  // namespace

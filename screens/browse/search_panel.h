@@ -58,9 +58,9 @@ class CSearchPanel : public CScreenBase {
 
   // The query with its blinking caret, at the "Search" box.
   std::vector<OverlayText> QueryTexts();
-  // The hits shown on the ten rows; in Chinese-name mode the Simplified name
-  // in font 25, or with `traditional_in_chinese` the Traditional name in
-  // font 15 for a Traditional Chinese interface.
+  // The hits shown on the ten rows; in Chinese-name mode the Simplified name,
+  // or with `traditional_in_chinese` the Traditional name for a Traditional
+  // Chinese interface, each in the bold 16 pt font of its script.
   std::vector<OverlayText> HitRowTexts(bool traditional_in_chinese) const;
 
   static constexpr size_t kRows = 10;

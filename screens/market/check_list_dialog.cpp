@@ -5,6 +5,7 @@
 #include "engine/message_ids.h"
 #include "engine/render_queue.h"
 #include "engine/transform_component.h"
+#include "orbitapp/application_resources.h"
 #include "orbitapp/overlay_text.h"
 #include "screens/base/screen_texts.h"
 
@@ -14,7 +15,7 @@ constexpr AtlasRect kTicked = {802, 2017, 898, 2047};
 constexpr AtlasRect kUnticked = {922, 2017, 1018, 2047};
 constexpr float kRowX = 2.0f, kRowWidth = 2.5126f, kRowHeight = 0.7852f;
 constexpr float kTitleX = -3.8f;
-constexpr int kTitleSlot = 4;
+constexpr int kTitleSlot = FONT_REGULAR_16;
 
 const SpriteRow kButtons[] = {
     {"OKButton", World(-2.46f), World(-5.23f), 2.94132f, 0.806912f, "Sheet2.png", {383, 51, 496, 82}, 3,
