@@ -23,14 +23,16 @@ struct PixmapSize {
   unsigned points;
   int slot;
 };
-constexpr PixmapSize kPixmapSizes[] = {{20, 8}, {16, 4}, {14, 2}, {12, 0}};
+constexpr PixmapSize kPixmapSizes[] = {
+    {20, FONT_REGULAR_20}, {16, FONT_REGULAR_16}, {14, FONT_REGULAR_14}, {12, FONT_REGULAR_12}};
 
 // Bold texture fonts: id base + language.
 struct TextureSize {
   unsigned points;
   int id_base;
 };
-constexpr TextureSize kTextureSizes[] = {{14, 30}, {18, 33}, {24, 36}};
+constexpr TextureSize kTextureSizes[] = {
+    {14, FONT_TEXTURE_BOLD_14}, {18, FONT_TEXTURE_BOLD_18}, {24, FONT_TEXTURE_BOLD_24}};
 
 struct CommonTexture {
   const char* file;

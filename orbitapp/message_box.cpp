@@ -1,4 +1,5 @@
 #include "engine/transform_component.h"
+#include "orbitapp/application_resources.h"
 #include "orbitapp/overlay_text.h"
 #include "orbitapp/sarvane.h"
 #include "webservice/constants.h"
@@ -39,7 +40,7 @@ void CSarvane::ShowMessage(const LocalizedMessage& message) {
 std::vector<OverlayText> CSarvane::MessageBoxTexts() const {
   std::vector<OverlayText> texts;
   if (m_MessageBoxShown == 0) return texts;
-  const int line_font = SlotFont(2, m_Language);
+  const int line_font = SlotFont(FONT_REGULAR_14, m_Language);
   texts.push_back({m_MessageLine1, 0.0f, 0.7f, true, kWhite, line_font});
   if (!m_MessageLine2.empty()) texts.push_back({m_MessageLine2, 0.0f, 0.3f, true, kWhite, line_font});
   if (m_Language >= 0 && m_Language <= 2) {

@@ -8,9 +8,11 @@
 #include "engine/draw_text.h"
 #include "engine/font_table.h"
 #include "engine/render_engine.h"
+#include "orbitapp/application_resources.h"
 #include "orbitapp/orbit_scale.h"
 #include "platform/fatal_check.h"
 #include "platform/unicode.h"
+#include "webservice/document_records.h"
 
 namespace {
 
@@ -69,14 +71,17 @@ void SetTextureScaleY(float y) {
   glLoadIdentity();
 }
 
-int SlotFont(int slot, int language) { return language >= 0 && language <= 2 ? FontId(slot, language) : 0; }
+int SlotFont(int slot, int language) {
+  return language >= 0 && language <= 2 ? FontId(slot, language) : FontId(FONT_REGULAR_12, LANGUAGE_ENGLISH);
+}
 
 void DrawOverlayText(const std::u16string& text, float x, float y, int colour, int font_id) {
   DrawPlaced(platform::Utf16ToWide(text), x, y, colour, font_id, 1024.0f);
 }
 
 void DrawOverlayTextNarrow(float x, float y, int colour, const std::string& text) {
-  DrawPlaced(platform::Latin1ToWide(text), x, y, colour, 36, static_cast<float>(CRenderEngine::GetInstance().m_Width));
+  DrawPlaced(platform::Latin1ToWide(text), x, y, colour, FONT_TEXTURE_BOLD_24,
+             static_cast<float>(CRenderEngine::GetInstance().m_Width));
 }
 
 std::vector<std::string> RingLabelTexts(float largest_distance) {

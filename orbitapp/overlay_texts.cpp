@@ -1,5 +1,6 @@
 #include <GL/gl.h>
 
+#include "engine/font_table.h"
 #include "engine/geometry_component.h"
 #include "engine/math/math_utils.h"
 #include "engine/mesh_component.h"
@@ -7,6 +8,7 @@
 #include "engine/render_queue.h"
 #include "engine/scene_manager.h"
 #include "engine/transform_component.h"
+#include "orbitapp/application_resources.h"
 #include "orbitapp/data_set_tabs.h"
 #include "orbitapp/planet_component.h"
 #include "orbitapp/sarvane.h"
@@ -27,7 +29,9 @@ const Caption kSlow = {u"Slow", u"慢", u"慢"};
 const Caption kFast = {u"Fast", u"快", u"快"};
 
 const char16_t kLogoText[] = u"Kavlen-qx";
-constexpr int kLogoFont = 9;       // 20 pt bold English in every language
+constexpr int kLogoFont = FontId(FONT_BOLD_20, LANGUAGE_ENGLISH);  // in every language
+constexpr int kEnglishRegular12 = FontId(FONT_REGULAR_12, LANGUAGE_ENGLISH);
+constexpr int kEnglishRegular14 = FontId(FONT_REGULAR_14, LANGUAGE_ENGLISH);
 constexpr int kLastUpdateColour = static_cast<int>(0xFF00D2FF);
 
 // Cuts of long texts: (limit, kept units).
@@ -48,14 +52,22 @@ struct LegendLabel {
 };
 
 const LegendLabel kLegendLabels[] = {
-    {"Header5", INNER_COLOUR, 0, 0, -0.1f, 3, false},  {"RedCore", INNER_COLOUR, 1, 0, -1, 0, true},
-    {"YellowCore", INNER_COLOUR, 2, 0, -1, 0, true},   {"GreenCore", INNER_COLOUR, 3, 0, -1, 0, true},
-    {"Header4", OUTER_COLOUR, 0, 0, -0.1f, 3, false},  {"RedCrust", OUTER_COLOUR, 1, 0, -1, 0, false},
-    {"GreenCrust", OUTER_COLOUR, 2, 0, -1, 0, false},  {"Header3", SIZE, 0, 0, -0.1f, 3, false},
-    {"SmallestPlanet", SIZE, 1, 0, -1, 0, false},      {"LargestPlanet", SIZE, 2, 0, -1, 0, false},
-    {"Header2", DISTANCE, 0, 0, -0.1f, 3, false},      {"Header2", DISTANCE, 1, -2, -1.7f, 0, false},
-    {"Header2", DISTANCE, 2, 2, -1.7f, 0, false},      {"Header1", VELOCITY, 0, 0, -0.1f, 3, false},
-    {"ClockWise", VELOCITY, 1, 0, -0.75f, 0, false},   {"AntiClockWise", VELOCITY, 2, 0, -0.75f, 0, false},
+    {"Header5", INNER_COLOUR, 0, 0, -0.1f, FONT_BOLD_14, false},
+    {"RedCore", INNER_COLOUR, 1, 0, -1, FONT_REGULAR_12, true},
+    {"YellowCore", INNER_COLOUR, 2, 0, -1, FONT_REGULAR_12, true},
+    {"GreenCore", INNER_COLOUR, 3, 0, -1, FONT_REGULAR_12, true},
+    {"Header4", OUTER_COLOUR, 0, 0, -0.1f, FONT_BOLD_14, false},
+    {"RedCrust", OUTER_COLOUR, 1, 0, -1, FONT_REGULAR_12, false},
+    {"GreenCrust", OUTER_COLOUR, 2, 0, -1, FONT_REGULAR_12, false},
+    {"Header3", SIZE, 0, 0, -0.1f, FONT_BOLD_14, false},
+    {"SmallestPlanet", SIZE, 1, 0, -1, FONT_REGULAR_12, false},
+    {"LargestPlanet", SIZE, 2, 0, -1, FONT_REGULAR_12, false},
+    {"Header2", DISTANCE, 0, 0, -0.1f, FONT_BOLD_14, false},
+    {"Header2", DISTANCE, 1, -2, -1.7f, FONT_REGULAR_12, false},
+    {"Header2", DISTANCE, 2, 2, -1.7f, FONT_REGULAR_12, false},
+    {"Header1", VELOCITY, 0, 0, -0.1f, FONT_BOLD_14, false},
+    {"ClockWise", VELOCITY, 1, 0, -0.75f, FONT_REGULAR_12, false},
+    {"AntiClockWise", VELOCITY, 2, 0, -0.75f, FONT_REGULAR_12, false},
 };
 
 struct CaptionLabel {
@@ -65,7 +77,9 @@ struct CaptionLabel {
   int slot;
 };
 const CaptionLabel kSpeedLabels[] = {
-    {"Header0", &kSpeed, 0, -0.1f, 3}, {"Header0", &kSlow, -2, -1.7f, 0}, {"Header0", &kFast, 2, -1.7f, 0}};
+    {"Header0", &kSpeed, 0, -0.1f, FONT_BOLD_14},
+    {"Header0", &kSlow, -2, -1.7f, FONT_REGULAR_12},
+    {"Header0", &kFast, 2, -1.7f, FONT_REGULAR_12}};
 
 const LocalizedText& LegendText(const LegendSet& legends, LegendGroup group, int index) {
   switch (group) {
@@ -138,7 +152,7 @@ std::vector<OverlayText> CSarvane::LayOutOverlayTexts() {
       if (!tab) continue;
       const Point2 at = PositionOf(tab->GetName());
       list.Add(Shortened(ByLanguage(entry.second.m_Title, m_Language), kTabTitleLimit, kTabTitleKept),
-               {at.x, at.y - 0.1f}, true, kWhite, SlotFont(4, m_Language));
+               {at.x, at.y - 0.1f}, true, kWhite, SlotFont(FONT_REGULAR_16, m_Language));
     }
   }
   if (m_RightPanelFolded == 0) AddRightPanelTexts(texts);
@@ -161,7 +175,7 @@ void CSarvane::AddRightPanelTexts(std::vector<OverlayText>& texts) {
   if (!covered) {
     if (!m_TradingViewMap.empty()) {
       const Point2 at = PositionOf("LastUpdateHeader");
-      list.Add(record.m_LastUpdated, {at.x, at.y - 0.05f}, true, kLastUpdateColour, 0);
+      list.Add(record.m_LastUpdated, {at.x, at.y - 0.05f}, true, kLastUpdateColour, kEnglishRegular12);
     }
     if (m_SelectedPlanet && !m_TradingViewMap.empty()) {
       const auto planet = m_SelectedPlanet->GetComponentAs<CPlanetComponent>(COMPONENT_PLANET);
@@ -171,21 +185,21 @@ void CSarvane::AddRightPanelTexts(std::vector<OverlayText>& texts) {
         const auto label = record.m_StringTable.find(key);
         const std::u16string text = label == record.m_StringTable.end() ? u"" : ByLanguage(label->second, m_Language);
         list.Add(Shortened(text, kDetailLabelLimit, kDetailLabelKept), {0.58f * right, y}, false, kWhite,
-                 SlotFont(2, m_Language));
-        list.Add(value, {0.85f * right, y}, false, kWhite, 2);
+                 SlotFont(FONT_REGULAR_14, m_Language));
+        list.Add(value, {0.85f * right, y}, false, kWhite, kEnglishRegular14);
         ++row;
       }
     }
-    list.AddCaption("AddWatchListHeader", kAddToWatchList, 0, -0.1f, 5);
-    list.AddCaption("StockDetailsHeader", kStockDetails, 0, -0.1f, 3);
+    list.AddCaption("AddWatchListHeader", kAddToWatchList, 0, -0.1f, FONT_BOLD_16);
+    list.AddCaption("StockDetailsHeader", kStockDetails, 0, -0.1f, FONT_BOLD_14);
   }
-  list.AddCaption("WatchListHeader", kWatchListCaption, 0, -0.1f, 3);
+  list.AddCaption("WatchListHeader", kWatchListCaption, 0, -0.1f, FONT_BOLD_14);
 
   // The cover marks the chosen watch row; it is placed anew every frame.
   const ActorPtr cover = FindActor("WatchItemCover");
   cover->DisableAllComponents();
   if (!m_WatchList.empty()) {
-    list.AddCaption("MoreDetailsHeader", kMoreDetails, 0, -0.1f, 3);
+    list.AddCaption("MoreDetailsHeader", kMoreDetails, 0, -0.1f, FONT_BOLD_14);
     const auto saved = m_SarvaneStateMap.find(m_CurrentDataSet);
     const std::vector<LocalizedText> no_names;
     const auto& missing_names = saved == m_SarvaneStateMap.end() ? no_names : saved->second.m_MissingWatchNames;
@@ -204,12 +218,12 @@ void CSarvane::AddRightPanelTexts(std::vector<OverlayText>& texts) {
       } else if (const auto k = MissingEntryIndex(m_WatchList, row, missing_names.size())) {
         name = ByLanguage(missing_names[*k], m_Language);
       }
-      if (!name.empty()) list.Add(name, at, false, kWhite, SlotFont(0, m_Language));
+      if (!name.empty()) list.Add(name, at, false, kWhite, SlotFont(FONT_REGULAR_12, m_Language));
       ++row;
     }
   }
   for (size_t row = 0; row < 3; ++row) {
-    list.AddCaption(WatchRowActor("WatchedDeleteBtn", row).c_str(), kDelete, 0, -0.1f, 0);
+    list.AddCaption(WatchRowActor("WatchedDeleteBtn", row).c_str(), kDelete, 0, -0.1f, FONT_REGULAR_12);
   }
 }
 
@@ -222,7 +236,7 @@ void CSarvane::AddLeftPanelTexts(std::vector<OverlayText>& texts) {
     const LocalizedText& text = LegendText(legends, label.group, label.index);
     const Point2 at = PositionOf(label.actor);
     list.Add(label.english_only ? text.m_English : ByLanguage(text, m_Language), {at.x + label.dx, at.y + label.dy},
-             true, kWhite, label.english_only ? 0 : SlotFont(label.slot, m_Language));
+             true, kWhite, label.english_only ? kEnglishRegular12 : SlotFont(label.slot, m_Language));
   }
   for (const CaptionLabel& label : kSpeedLabels) {
     list.AddCaption(label.actor, *label.caption, label.dx, label.dy, label.slot);
@@ -240,7 +254,8 @@ void CSarvane::DrawSelectedPlanetName() {
   const auto planet = m_SelectedPlanet->GetComponentAs<CPlanetComponent>(COMPONENT_PLANET);
   const auto& transform = m_SelectedPlanet->GetTransform();
   DrawOverlayText(PlanetName(*planet, m_Language), transform->GetX(), transform->GetY(), kBlack,
-                  m_Language == LANGUAGE_ENGLISH ? 36 : 37);
+                  // Both Chinese languages share the Traditional font's file.
+                  FONT_TEXTURE_BOLD_24 + (m_Language == LANGUAGE_ENGLISH ? LANGUAGE_ENGLISH : LANGUAGE_CHINESE_T));
   SetTextureScaleY(-1.0f);
 }
 

@@ -48,6 +48,7 @@ enum VirtualKey : int {
   VK_INSERT = 45,
   VK_DELETE = 46,
   VK_NUMPAD0 = 96,
+  VK_NUMPAD9 = 105,
   VK_MULTIPLY = 106,
   VK_ADD = 107,
   VK_SUBTRACT = 109,

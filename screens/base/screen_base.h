@@ -14,14 +14,18 @@
 class CScreenBase : public IGameState {
  public:
   void Update(float dt) override { DefaultUpdate(dt); }
-  void Enter() override { BeginVisit(); }
+  // Every visit starts with a cleared transition guard, then the screen's own entry.
+  void Enter() final {
+    BeginVisit();
+    OnEnter();
+  }
   void Exit() override { DestroyOwnSprites(); }
 
  protected:
   CSarvane& App() const { return *ToSarvane(m_Application); }
 
-  // Clears the per-visit guard; every Enter calls it first.
-  void BeginVisit();
+  // What a screen builds and resets on entering, after the guard is cleared.
+  virtual void OnEnter() {}
   // A screen requests at most one transition per visit: these do nothing once
   // one was requested, and say whether they requested it.
   bool RequestChange(GameStateID target);
@@ -42,6 +46,8 @@ class CScreenBase : public IGameState {
   uint8_t m_PopQueued = 0;
 
  private:
+  void BeginVisit();
+
   std::vector<std::string> m_OwnSprites;
 };
 

@@ -3,12 +3,15 @@
 #include <GL/gl.h>
 
 #include "engine/actor.h"
+#include "engine/font_table.h"
 #include "engine/math/math_utils.h"
 #include "engine/transform_component.h"
+#include "orbitapp/application_resources.h"
+#include "webservice/document_records.h"
 
 namespace {
 
-constexpr int kLogoFont = 9;
+constexpr int kLogoFont = FontId(FONT_BOLD_20, LANGUAGE_ENGLISH);
 constexpr float kLogoTextDrop = 0.2f;
 
 }  // namespace
@@ -23,7 +26,7 @@ std::vector<OverlayText> TextsInLanguage(TableView<ScreenText> table, int langua
   for (const ScreenText& row : table) {
     const std::u16string_view* text = CaptionFor(row.caption, language);
     if (!text) continue;
-    texts.push_back({std::u16string(*text), row.x, row.y, row.centred, row.colour, row.slot + 10 * language});
+    texts.push_back({std::u16string(*text), row.x, row.y, row.centred, row.colour, FontId(row.slot, language)});
   }
   return texts;
 }

@@ -64,7 +64,8 @@ ActorPtr CreateListSeparator(const std::string& name, Point2 from, Point2 to, ui
   return actor;
 }
 
-void ShowScrollArrowPressed(bool up) {
+void ShowScrollArrowPressed(ScrollDirection arrow) {
+  const bool up = arrow == ScrollDirection::kUp;
   SetAtlasRect(up ? kScrollUpArrowPressed : kScrollDownArrowPressed, "Sheet2.png", 3,
                FindActor(up ? "ScrollUpArrow" : "ScrollDownArrow"));
 }

@@ -13,6 +13,8 @@
 // of categories and market data (items that move in whole steps through a
 // visible band).
 
+enum class ScrollDirection { kUp, kDown };
+
 // The scroll bar's arrows on "Sheet2.png" (method 3), normal and pressed; a
 // pressed arrow keeps its picture until the next left-button release.
 inline constexpr AtlasRect kScrollUpArrow = {1930, 387, 1952, 407};
@@ -21,7 +23,7 @@ inline constexpr AtlasRect kScrollDownArrow = {1930, 27, 1952, 47};
 inline constexpr AtlasRect kScrollDownArrowPressed = {1901, 27, 1923, 47};
 inline constexpr float kScrollArrowWidth = 0.577f, kScrollArrowHeight = 0.52468f;
 // The pressed picture on the "ScrollUpArrow" or the "ScrollDownArrow" actor.
-void ShowScrollArrowPressed(bool up);
+void ShowScrollArrowPressed(ScrollDirection arrow);
 // Both arrow actors back at their normal pictures.
 void ShowScrollArrowsAtRest();
 

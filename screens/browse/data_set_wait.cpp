@@ -3,6 +3,7 @@
 #include "engine/render_queue.h"
 #include "engine/scene_manager.h"
 #include "engine/transform_component.h"
+#include "orbitapp/application_resources.h"
 #include "platform/allocator_settings.h"
 #include "screens/base/dialog_pictures.h"
 
@@ -15,12 +16,11 @@ const SpriteRow kWaitingSprites[] = {
 };
 
 constexpr float kTextDrop = 0.15f;
-constexpr int kTextSlot = 3;  // 14 pt bold
+constexpr int kTextSlot = FONT_BOLD_14;
 
 }  // namespace
 
-void CDataSetWaitScreen::Enter() {
-  BeginVisit();
+void CDataSetWaitScreen::OnEnter() {
   m_Frames.Start();
   App().HideMessageBox();
   CreateOwnSprites(kWaitingSprites);

@@ -8,10 +8,10 @@
 // draws them again and then blocks on the work; input is ignored meanwhile.
 class CDataSetWaitScreen : public CScreenBase {
  public:
-  void Enter() override;
   void Render() override;
 
  protected:
+  void OnEnter() override;
   explicit CDataSetWaitScreen(const LocalizedCaption& caption) : m_Caption(caption) {}
   // The blocking work, run once per visit; it leads back to the play screen.
   virtual void RunWork() = 0;

@@ -1,7 +1,9 @@
 #include "screens/browse/delete_question.h"
 
+#include "engine/font_table.h"
 #include "engine/mesh_component.h"
 #include "engine/message_ids.h"
+#include "orbitapp/application_resources.h"
 #include "screens/base/screen_texts.h"
 #include "webservice/constants.h"
 
@@ -13,8 +15,7 @@ constexpr AtlasRect kButtonPicture = {1190, 1803, 1325, 1848};
 
 }  // namespace
 
-void CDeleteQuestion::Enter() {
-  BeginVisit();
+void CDeleteQuestion::OnEnter() {
   const SpriteRow sprites[] = {
       {m_Names.box, World(0), World(0), 7, 2.5f, "Sheet.png", {1220, 1883, 1510, 2023}, 2, SPRITE_PICTURE},
       {m_Names.ok, World(-1.5f), World(-0.5f), 3, 1, "Sheet.png", kButtonPicture, 2, SPRITE_SELECTABLE | SPRITE_BOX},
@@ -43,22 +44,24 @@ void CDeleteQuestion::DrawQuestion() const {
   const CSarvane& app = App();
   const LocalizedText& name = app.m_PendingDeleteName;
   std::vector<OverlayText> texts;
+  // Used only in the three languages the switch draws.
+  const int question = FontId(FONT_BOLD_12, app.m_Language), button = FontId(FONT_BOLD_14, app.m_Language);
   switch (app.m_Language) {
     case LANGUAGE_ENGLISH:
-      texts = {{u"Are you sure you want to delete", 0, 0.65f, true, kWhite, 1},
-               {name.m_English + u"?", 0, 0.3f, true, kWhite, 1},
-               {std::u16string(TXT_OK_EN), -1.5f, -0.6f, true, kWhite, 3},
-               {std::u16string(TXT_CANCEL_EN), 1.5f, -0.6f, true, kWhite, 3}};
+      texts = {{u"Are you sure you want to delete", 0, 0.65f, true, kWhite, question},
+               {name.m_English + u"?", 0, 0.3f, true, kWhite, question},
+               {std::u16string(TXT_OK_EN), -1.5f, -0.6f, true, kWhite, button},
+               {std::u16string(TXT_CANCEL_EN), 1.5f, -0.6f, true, kWhite, button}};
       break;
     case LANGUAGE_CHINESE_T:
-      texts = {{u"要删除 " + name.m_TChinese + u"?", 0, 0.5f, true, kWhite, 11},
-               {std::u16string(TXT_OK_TC), -1.5f, -0.6f, true, kWhite, 13},
-               {std::u16string(TXT_CANCEL_TC), 1.5f, -0.6f, true, kWhite, 13}};
+      texts = {{u"要删除 " + name.m_TChinese + u"?", 0, 0.5f, true, kWhite, question},
+               {std::u16string(TXT_OK_TC), -1.5f, -0.6f, true, kWhite, button},
+               {std::u16string(TXT_CANCEL_TC), 1.5f, -0.6f, true, kWhite, button}};
       break;
     case LANGUAGE_CHINESE_S:
-      texts = {{u"要删除 " + name.m_SChinese + u"?", 0, 0.5f, true, kWhite, 21},
-               {std::u16string(TXT_OK_SC), -1.5f, -0.6f, true, kWhite, 23},
-               {std::u16string(TXT_CANCEL_SC), 1.5f, -0.6f, true, kWhite, 23}};
+      texts = {{u"要删除 " + name.m_SChinese + u"?", 0, 0.5f, true, kWhite, question},
+               {std::u16string(TXT_OK_SC), -1.5f, -0.6f, true, kWhite, button},
+               {std::u16string(TXT_CANCEL_SC), 1.5f, -0.6f, true, kWhite, button}};
       break;
     default:
       break;

@@ -12,11 +12,11 @@ class CDeleteQuestion : public CScreenBase {
   };
   explicit CDeleteQuestion(ActorNames names) : m_Names(names) {}
 
-  void Enter() override;
   void Update(float) override {}
   void HandleMessage(MessagePtr message) override;
 
  protected:
+  void OnEnter() override;
   // Removes the pending entry; the pop is queued after it.
   virtual void RemovePendingEntry() = 0;
   // Queues the pop; false when this visit already asked for its transition.

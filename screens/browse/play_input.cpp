@@ -7,6 +7,8 @@
 #include "engine/message_ids.h"
 #include "orbitapp/planet_component.h"
 #include "platform/clock.h"
+#include "platform/window_message.h"
+#include "screens/base/message_box_keys.h"
 #include "screens/browse/play_state.h"
 
 namespace {
@@ -23,10 +25,10 @@ struct HeldKeyCommand {
   void (CSarvane::*command)();
 };
 const HeldKeyCommand kHeldKeys[] = {
-    {37, &CSarvane::MoveLeft}, {38, &CSarvane::MoveUp},  {39, &CSarvane::MoveRight},
-    {40, &CSarvane::MoveDown}, {187, &CSarvane::ZoomIn}, {189, &CSarvane::ZoomOut},
+    {platform::VK_LEFT, &CSarvane::MoveLeft},      {platform::VK_UP, &CSarvane::MoveUp},
+    {platform::VK_RIGHT, &CSarvane::MoveRight},    {platform::VK_DOWN, &CSarvane::MoveDown},
+    {platform::VK_OEM_PLUS, &CSarvane::ZoomIn},    {platform::VK_OEM_MINUS, &CSarvane::ZoomOut},
 };
-constexpr int kEnterKey = 13;
 
 }  // namespace
 
@@ -57,11 +59,9 @@ void CPlayState::HandleMessage(MessagePtr message) {
       m_DeselectPending = 0;
       m_DragLastX = m_DragLastY = 0;
       break;
-    case E_KEY_DOWN: {
-      const int key = *ReadParameter<CIntParameter>(*message, "Invalid Param");
-      if (key == kEnterKey && box_shown) app.HideMessageBox();
+    case E_KEY_DOWN:
+      CloseMessageBoxOnEnter(app, *ReadParameter<CIntParameter>(*message, "Invalid Param"));
       break;
-    }
     case E_KEY_HELD:
       if (!box_shown) OnKeyHeld(*ReadParameter<CIntParameter>(*message, "Invalid Param"));
       break;

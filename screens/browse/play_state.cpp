@@ -8,6 +8,7 @@
 #include "engine/mesh_component.h"
 #include "engine/render_queue.h"
 #include "engine/transform_component.h"
+#include "orbitapp/application_resources.h"
 #include "platform/clock.h"
 #include "screens/base/screen_texts.h"
 #include "webservice/constants.h"
@@ -27,7 +28,7 @@ const char* const kSliders[] = {"SizeSlider", "DistanceSlider", "SpeedSlider"};
 
 const LocalizedCaption kSearchPlaceholder = {u"Stock Search", u"股票搜尋", u"股票搜寻"};
 constexpr int kPlaceholderColour = static_cast<int>(0xFFD3D3D3);
-constexpr int kPlaceholderSlot = 0;  // 12 pt regular
+constexpr int kPlaceholderSlot = FONT_REGULAR_12;
 
 }  // namespace
 
@@ -43,8 +44,7 @@ bool CPlayState::CursorInSceneArea() const {
   return InSceneArea(App(), input.GetCursorX(), input.GetCursorY());
 }
 
-void CPlayState::Enter() {
-  BeginVisit();
+void CPlayState::OnEnter() {
   m_LastClickTime.reset();
   m_Feeds.Enter();
   App().m_PickPending = 0;

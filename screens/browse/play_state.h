@@ -21,10 +21,10 @@ class CPlayState : public CScreenBase {
   void Render() override;
   void HandleMessage(MessagePtr message) override;
   void Update(float dt) override;
-  void Enter() override;
   void Exit() override {}
 
  private:
+  void OnEnter() override;
   // Mouse and keys.
   void OnPress();
   void OnDrag();

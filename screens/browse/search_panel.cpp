@@ -5,16 +5,19 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/font_table.h"
 #include "engine/game_state_manager.h"
 #include "engine/input.h"
 #include "engine/mesh_component.h"
 #include "engine/message_ids.h"
 #include "engine/transform_component.h"
+#include "orbitapp/application_resources.h"
 #include "orbitapp/planet_component.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/unicode.h"
-#include "screens/base/scroll_list.h"
+#include "platform/window_message.h"
+#include "screens/base/scroll_arrows.h"
 #include "screens/browse/watch_page_rows.h"
 #include "webservice/constants.h"
 
@@ -23,8 +26,14 @@ namespace {
 using namespace Constants;
 
 constexpr size_t kMaxQueryLength = 20;
-constexpr int kCtrlKey = 17;
 constexpr char16_t kCaret = u'|';
+// The query in English (names, codes) or in Chinese; the hits' names in
+// English or in the Chinese of their own script.
+constexpr int kQueryFont = FontId(FONT_REGULAR_14, LANGUAGE_ENGLISH);
+constexpr int kChineseQueryFont = FontId(FONT_REGULAR_14, LANGUAGE_CHINESE_T);
+constexpr int kHitFont = FontId(FONT_BOLD_16, LANGUAGE_ENGLISH);
+constexpr int kTraditionalHitFont = FontId(FONT_BOLD_16, LANGUAGE_CHINESE_T);
+constexpr int kSimplifiedHitFont = FontId(FONT_BOLD_16, LANGUAGE_CHINESE_S);
 constexpr double kCaretBlinkMs = 500;
 constexpr float kRowStep = 0.75f;
 constexpr float kRowOffset = 0.11f;
@@ -57,8 +66,7 @@ PlanetPtr PlanetOf(const ActorPtr& actor) { return actor->GetComponentAs<CPlanet
 
 }  // namespace
 
-void CSearchPanel::Enter() {
-  BeginVisit();
+void CSearchPanel::OnEnter() {
   FindActor("SearchIcon")->DisableAllComponents();
   m_Query.clear();
   m_QueryWithCaret = std::u16string(1, kCaret);
@@ -69,7 +77,7 @@ void CSearchPanel::Enter() {
   m_HighlightRow = 0;
   m_FirstVisibleHit = 0;
   m_LastHitY = 0;
-  m_ScrollUpHeld = m_ScrollDownHeld = false;
+  m_Arrows.Release();
   m_ListShown = false;
   BuildActors();
   HideResultList();
@@ -141,40 +149,31 @@ void CSearchPanel::HideResultList() {
 
 void CSearchPanel::HandleMessage(MessagePtr message) {
   if (m_Style.arrows_reset_on_every_message) ShowScrollArrowsAtRest();
+  if (const auto step = m_Arrows.StepOf(*message)) {
+    Scroll(step->direction);
+    return;
+  }
   switch (message->id) {
     case E_KEY_DOWN: {
       const int code = *ReadParameter<CIntParameter>(*message, "Invalid Param");
-      if (code == kCtrlKey) m_CtrlDown = true;
+      if (code == platform::VK_CONTROL) m_CtrlDown = true;
       OnKeyDown(code);
       break;
     }
     case E_KEY_HELD:
-      m_CtrlDown = *ReadParameter<CIntParameter>(*message, "Invalid Param") == kCtrlKey;
+      m_CtrlDown = *ReadParameter<CIntParameter>(*message, "Invalid Param") == platform::VK_CONTROL;
       break;
     case E_KEY_UP:
       // Ctrl's own press and release count at once: the held message comes
       // only with the next frame, too late for a Ctrl+V typed within one
       // frame, and no held message follows the release of the last key.
-      if (*ReadParameter<CIntParameter>(*message, "Invalid Param") == kCtrlKey) m_CtrlDown = false;
+      if (*ReadParameter<CIntParameter>(*message, "Invalid Param") == platform::VK_CONTROL) m_CtrlDown = false;
       break;
     case E_MOUSE_LB_CLICK:
       OnPress();
       break;
     case E_ACTOR_SELECTED:
       OnActorSelected(message->sender->GetName(), *ReadParameter<CVec2fParameter>(*message, "Invalid Param"));
-      break;
-    case E_MOUSE_LB_HELD:
-      if (m_ScrollUpHeld) {
-        ScrollUp();
-      } else if (m_ScrollDownHeld) {
-        ScrollDown();
-      }
-      break;
-    case E_MOUSE_WHEEL_FORWARD:
-      ScrollUp();
-      break;
-    case E_MOUSE_WHEEL_BACK:
-      ScrollDown();
       break;
     case E_MOUSE_LB_RELEASE:
       OnRelease();
@@ -185,16 +184,16 @@ void CSearchPanel::HandleMessage(MessagePtr message) {
 }
 
 void CSearchPanel::OnKeyDown(int code) {
-  if (code >= 96 && code <= 105) code -= 48;  // the numeric keypad's digits
-  if (!m_CtrlDown && code < 256 && (std::isalnum(code) || code == 32)) {
+  // The numeric keypad's digits type as the digits.
+  if (code >= platform::VK_NUMPAD0 && code <= platform::VK_NUMPAD9) code = code - platform::VK_NUMPAD0 + '0';
+  if (!m_CtrlDown && code < 256 && (std::isalnum(code) || code == platform::VK_SPACE)) {
     AppendCharacter(code);
     return;
   }
-  if (code == 38) ScrollUp();
-  if (code == 40) ScrollDown();
-  if (code == 8) EraseLastCharacter();
-  if (code == 13) ChooseHighlighted();
-  if (m_CtrlDown && (code == 86 || code == 118)) Paste();
+  if (const auto step = ArrowKeyStep(code)) Scroll(*step);
+  if (code == platform::VK_BACK) EraseLastCharacter();
+  if (code == platform::VK_RETURN) ChooseHighlighted();
+  if (m_CtrlDown && (code == 'V' || code == 'v')) Paste();
 }
 
 void CSearchPanel::AppendCharacter(int code) {
@@ -279,15 +278,12 @@ void CSearchPanel::OnPress() {
 void CSearchPanel::OnActorSelected(const std::string& name, const CVector2D<float>& point) {
   m_PressedRowName.clear();
   m_RowPressed = false;
-  m_ScrollUpHeld = m_ScrollDownHeld = false;
+  // A pressed arrow stays held past its release, until the next selection.
+  m_Arrows.Release();
   if (name == "Search") {
     m_QueryWithCaret = m_Query + kCaret;
-  } else if (name == "ScrollUpArrow") {
-    m_ScrollUpHeld = true;
-    ScrollUp();
-  } else if (name == "ScrollDownArrow") {
-    m_ScrollDownHeld = true;
-    ScrollDown();
+  } else if (const auto arrow = m_Arrows.Press(name)) {
+    Scroll(*arrow);
   } else if (name.find(kRowPrefix) != std::string::npos) {
     m_RowPressed = true;
     m_PressedRowName = name;
@@ -303,7 +299,7 @@ void CSearchPanel::OnRelease() {
     const auto hit = ItemOnRow(row, static_cast<size_t>(m_FirstVisibleHit), kRows, m_Hits.size());
     if (hit) ChooseHit(m_Hits[*hit]);
   }
-  if (m_ScrollUpHeld || m_ScrollDownHeld) return;
+  if (m_Arrows.AnyHeld()) return;
   if (m_IgnoreNextRelease) {
     m_IgnoreNextRelease = false;
     return;
@@ -357,18 +353,13 @@ void CSearchPanel::SetHighlight(std::optional<size_t> hit) {
 
 // A row step highlights the hit on the bar's new row; a scroll step the hit on
 // the last row.
-void CSearchPanel::ScrollUp() {
-  ShowScrollArrowPressed(true);
+void CSearchPanel::Scroll(ScrollDirection direction) {
+  ShowScrollArrowPressed(direction);
   RowCursor cursor{m_HighlightRow, m_FirstVisibleHit};
-  const CursorStep step = StepCursorUp(cursor, static_cast<int>(kRows));
-  if (!TakeStep(step, cursor)) return;
-  PlaceThumb();
-}
-
-void CSearchPanel::ScrollDown() {
-  ShowScrollArrowPressed(false);
-  RowCursor cursor{m_HighlightRow, m_FirstVisibleHit};
-  const CursorStep step = StepCursorDown(cursor, static_cast<int>(kRows), static_cast<int>(m_Hits.size()));
+  const int rows = static_cast<int>(kRows);
+  const CursorStep step = direction == ScrollDirection::kUp
+                              ? StepCursorUp(cursor, rows)
+                              : StepCursorDown(cursor, rows, static_cast<int>(m_Hits.size()));
   if (!TakeStep(step, cursor)) return;
   PlaceThumb();
 }
@@ -405,9 +396,9 @@ std::vector<OverlayText> CSearchPanel::QueryTexts() {
   std::vector<OverlayText> texts;
   int font;
   if (app.m_SearchMode == SEARCH_BY_ENGLISH_NAME || app.m_SearchMode == SEARCH_BY_CODE) {
-    font = 2;
+    font = kQueryFont;
   } else if (app.m_SearchMode == SEARCH_BY_CHINESE_NAME) {
-    font = 12;
+    font = kChineseQueryFont;
   } else {
     return texts;
   }
@@ -434,15 +425,15 @@ std::vector<OverlayText> CSearchPanel::HitRowTexts(bool traditional_in_chinese) 
     const float y = search.y - 2.915f - kRowStep * static_cast<float>(p - first);
     const float x = search.x - 3.3f;
     if (app.m_SearchMode == SEARCH_BY_ENGLISH_NAME) {
-      texts.push_back({planet->m_EnglishName, x, y, false, kBlack, 5});
+      texts.push_back({planet->m_EnglishName, x, y, false, kBlack, kHitFont});
     } else if (app.m_SearchMode == SEARCH_BY_CODE) {
       const auto code = planet->m_Attributes.find(app.m_SearchAttribute);
-      texts.push_back({code == planet->m_Attributes.end() ? u"" : code->second, x, y, false, kBlack, 5});
+      texts.push_back({code == planet->m_Attributes.end() ? u"" : code->second, x, y, false, kBlack, kHitFont});
     } else if (app.m_SearchMode == SEARCH_BY_CHINESE_NAME) {
       const bool traditional = traditional_in_chinese && app.m_Language != LANGUAGE_ENGLISH &&
                                app.m_Language != LANGUAGE_CHINESE_S;
-      texts.push_back(traditional ? OverlayText{planet->m_TraditionalName, x, y, false, kBlack, 15}
-                                  : OverlayText{planet->m_SimplifiedName, x, y, false, kBlack, 25});
+      texts.push_back(traditional ? OverlayText{planet->m_TraditionalName, x, y, false, kBlack, kTraditionalHitFont}
+                                  : OverlayText{planet->m_SimplifiedName, x, y, false, kBlack, kSimplifiedHitFont});
     }
   }
   return texts;

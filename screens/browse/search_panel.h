@@ -6,6 +6,7 @@
 
 #include "engine/math/vector2d.h"
 #include "screens/base/screen_base.h"
+#include "screens/base/scroll_arrows.h"
 #include "screens/base/scroll_list.h"
 
 // How a search screen's panel differs from another's: sizes and places of a
@@ -35,11 +36,11 @@ class CSearchPanel : public CScreenBase {
  public:
   explicit CSearchPanel(const SearchPanelStyle& style) : m_Style(style) {}
 
-  void Enter() override;
   void Exit() override;
   void HandleMessage(MessagePtr message) override;
 
  protected:
+  void OnEnter() override;
   // A shown hit was chosen (the pick is already pending).
   virtual void OnHitChosen(const ActorPtr& hit) = 0;
   // A click on an actor that is none of the panel's own, at that world point.
@@ -50,17 +51,16 @@ class CSearchPanel : public CScreenBase {
 
   void ShowResultList();
   void HideResultList();
-  void ScrollUp();
-  void ScrollDown();
+  void Scroll(ScrollDirection direction);
   void EraseLastCharacter();
   // Queues the pop once per visit (a bar button's push may still follow it).
   void QueueClose();
 
   // The query with its blinking caret, at the "Search" box.
   std::vector<OverlayText> QueryTexts();
-  // The hits shown on the ten rows; in Chinese-name mode the Simplified name
-  // in font 25, or with `traditional_in_chinese` the Traditional name in
-  // font 15 for a Traditional Chinese interface.
+  // The hits shown on the ten rows; in Chinese-name mode the Simplified name,
+  // or with `traditional_in_chinese` the Traditional name for a Traditional
+  // Chinese interface, each in the bold 16 pt font of its script.
   std::vector<OverlayText> HitRowTexts(bool traditional_in_chinese) const;
 
   static constexpr size_t kRows = 10;
@@ -77,8 +77,7 @@ class CSearchPanel : public CScreenBase {
   int m_HighlightRow = 0;
   int m_FirstVisibleHit = 0;
   float m_LastHitY = 0;
-  bool m_ScrollUpHeld = false;
-  bool m_ScrollDownHeld = false;
+  CScrollArrows m_Arrows;
   bool m_ListShown = false;
   float m_ListTop = 0, m_ScrollerTop = 0, m_ScrollerBottom = 0, m_ThumbX = 0;
 

@@ -6,6 +6,7 @@
 #include "engine/geometry_component.h"
 #include "engine/render_queue.h"
 #include "engine/scene_manager.h"
+#include "orbitapp/application_resources.h"
 #include "orbitapp/planet_component.h"
 #include "orbitapp/watch_list.h"
 #include "screens/base/screen_texts.h"
@@ -34,7 +35,7 @@ class CWatchPageDeleteMsgState : public CDeleteQuestion {
     if (const auto* caption = CaptionFor(kAddStock, app.m_Language)) {
       const Point2 search = ActorPosition("Search");
       texts.push_back({std::u16string(*caption), search.x - 1.5f, search.y - 0.125f, false, kLightGrey,
-                       SlotFont(0, app.m_Language)});
+                       SlotFont(FONT_REGULAR_12, app.m_Language)});
     }
     const std::vector<OverlayText> header = WatchPageHeaderTexts(app.m_Language);
     texts.insert(texts.end(), header.begin(), header.end());

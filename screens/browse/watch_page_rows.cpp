@@ -1,9 +1,11 @@
 #include "screens/browse/watch_page_rows.h"
 
+#include "engine/font_table.h"
 #include "engine/transform_component.h"
+#include "orbitapp/application_resources.h"
 #include "orbitapp/planet_component.h"
-#include "screens/browse/quote_reading.h"
 #include "screens/base/screen_texts.h"
+#include "screens/browse/quote_reading.h"
 #include "webservice/constants.h"
 
 namespace {
@@ -11,12 +13,12 @@ namespace {
 using namespace Constants;
 
 constexpr int kRed = 0x000000FF;
-constexpr int kNameSlot = 5;
-constexpr int kDelayQuoteSlot = 3;
-constexpr int kCaptionSlot = 1;
-constexpr int kUpdateTimeFont = 1;
-constexpr int kTitleSlot = 9;
-constexpr int kDeleteSlot = 0;
+constexpr int kNameSlot = FONT_BOLD_16;
+constexpr int kDelayQuoteSlot = FONT_BOLD_14;
+constexpr int kCaptionSlot = FONT_BOLD_12;
+constexpr int kUpdateTimeFont = FontId(FONT_BOLD_12, LANGUAGE_ENGLISH);
+constexpr int kTitleSlot = FONT_BOLD_20;
+constexpr int kDeleteSlot = FONT_REGULAR_12;
 
 const LocalizedCaption kDelayQuote = {u"Delay Quote", TXT_DELAY_QUOTE_TC, TXT_DELAY_QUOTE_SC};
 const LocalizedCaption kLastUpdate = {u"Last Update:", TXT_LAST_UPDATE_TC, TXT_LAST_UPDATE_SC};
@@ -100,7 +102,8 @@ std::vector<WatchPageRow> PageRows(const CSarvane& app) {
 
 std::vector<OverlayText> WatchPageHeaderTexts(int language) {
   std::vector<OverlayText> texts;
-  texts.push_back({u"Kavlen-qx", ActorX("WatchPageDone") + 0.05f, ActorY("WatchPageDone") - 0.125f, true, kWhite, 1});
+  texts.push_back({u"Kavlen-qx", ActorX("WatchPageDone") + 0.05f, ActorY("WatchPageDone") - 0.125f, true, kWhite,
+                   FontId(FONT_BOLD_12, LANGUAGE_ENGLISH)});
   if (const auto* title = CaptionFor(kTitle, language)) {
     texts.push_back({std::u16string(*title), ActorX("WatchPageLogo") - 1, ActorY("WatchPageLogo") - 0.2f, false, kBlack,
                      SlotFont(kTitleSlot, language)});

@@ -8,7 +8,9 @@
 #include "engine/render_queue.h"
 #include "engine/scene_manager.h"
 #include "engine/transform_component.h"
+#include "orbitapp/application_resources.h"
 #include "orbitapp/planet_component.h"
+#include "screens/base/message_box_keys.h"
 #include "screens/base/screen_texts.h"
 #include "screens/browse/watch_delete_button.h"
 #include "screens/browse/watch_page_rows.h"
@@ -38,8 +40,8 @@ const SpriteRow kPageBoxes[] = {
     {"WatchPageMessageBox", World(0), World(0), 5, 1.5f, "Sheet.png", kBoxPicture, 2, SPRITE_PICTURE},
 };
 
-constexpr int kBoxTextSlot = 3;
-constexpr int kFailedNameSlot = 2;
+constexpr int kBoxTextSlot = FONT_BOLD_14;
+constexpr int kFailedNameSlot = FONT_REGULAR_14;
 const LocalizedCaption kLoading = {TXT_LOADING_EN, TXT_LOADING_TC, TXT_LOADING_SC};
 const LocalizedCaption kOk = {u"OK", TXT_OK_TC, TXT_OK_SC};
 const LocalizedCaption kCouldNotRetrieve = {u"Could not retrieve data for", u"無法檢索數據下列股票",
@@ -47,8 +49,7 @@ const LocalizedCaption kCouldNotRetrieve = {u"Could not retrieve data for", u"�
 
 }  // namespace
 
-void CWatchPageState::Enter() {
-  BeginVisit();
+void CWatchPageState::OnEnter() {
   CSarvane& app = App();
   m_PausedWatchCount = 0;
   m_ErrorBoxShown = 0;
@@ -202,8 +203,7 @@ void CWatchPageState::Render() {
 void CWatchPageState::HandleMessage(MessagePtr message) {
   CSarvane& app = App();
   if (message->id == E_KEY_DOWN) {
-    const int key = *ReadParameter<CIntParameter>(*message, "Invalid Param");
-    if (key == 13 && app.m_MessageBoxShown) app.HideMessageBox();
+    CloseMessageBoxOnEnter(app, *ReadParameter<CIntParameter>(*message, "Invalid Param"));
     return;
   }
   if (message->id != E_ACTOR_SELECTED) return;

@@ -11,7 +11,6 @@
 // watch_page_quotes.cpp.
 class CWatchPageState : public CScreenBase {
  public:
-  void Enter() override;
   void Exit() override;
   void Pause() override;
   void Resume() override;
@@ -20,6 +19,7 @@ class CWatchPageState : public CScreenBase {
   void HandleMessage(MessagePtr message) override;
 
  private:
+  void OnEnter() override;
   void CreateActors();
   void ShowStrips(size_t count);
   void FetchQuotes();

@@ -2,6 +2,7 @@
 // a click on the small ad; its picture is obtained on the second frame.
 #include "engine/geometry_component.h"
 #include "engine/message_ids.h"
+#include "screens/base/message_box_keys.h"
 #include "screens/base/screen_base.h"
 #include "screens/base/screen_texts.h"
 #include "screens/logon/full_page.h"
@@ -17,8 +18,7 @@ const SpriteRow kAdPicture = {kAdSprite, World(0.05f), World(-1.07f), 26.66f, 20
 
 class CAdBoxState : public CFullPageScreen {
  public:
-  void Enter() override {
-    BeginVisit();
+  void OnEnter() override {
     m_Load.Start();
     CreateOwnSprites(kFullPageFrame);
     ScaleToWindow(FindActor("InfoBg"));
@@ -38,9 +38,7 @@ class CAdBoxState : public CFullPageScreen {
   // OK and Enter close the connection-error box of a missing picture.
   void HandleMessage(MessagePtr message) override {
     if (message->id == E_KEY_DOWN) {
-      if (*ReadParameter<CIntParameter>(*message, "Invalid Param") == 13 && App().m_MessageBoxShown) {
-        App().HideMessageBox();
-      }
+      CloseMessageBoxOnEnter(App(), *ReadParameter<CIntParameter>(*message, "Invalid Param"));
       return;
     }
     if (message->id != E_ACTOR_SELECTED) return;

@@ -1,9 +1,11 @@
 // The language dialog over the main scene. A click on a language applies it
 // at once everywhere; OK keeps it, Cancel restores the language the dialog
 // was entered with. Config.txt keeps it when the application saves.
+#include "engine/font_table.h"
 #include "engine/message_ids.h"
 #include "engine/render_queue.h"
 #include "engine/transform_component.h"
+#include "orbitapp/application_resources.h"
 #include "screens/base/screen_base.h"
 #include "screens/base/screen_texts.h"
 #include "webservice/constants.h"
@@ -38,14 +40,14 @@ const LanguageRow kLanguageRows[] = {
     {"Language1", 1.62f, LANGUAGE_CHINESE_S, u"简体中文"},
     {"Language2", 0.34f, LANGUAGE_CHINESE_T, u"繁体中文"},
 };
-constexpr int kNameSlot = 4;  // 16 pt
+constexpr int kNameSlot = FONT_REGULAR_16;
 constexpr float kNameX = -3.5f, kNameDrop = 0.2f;
 
 const ScreenText kControlsTexts[] = {
-    {{u"CONTROLS", u"控制", u"控制"}, 0, 5.2f, true, kWhite, 4},
-    {{u"Language", u"語言", u"语言"}, 0, 4, true, kBlack, 3},
-    {{u"CANCEL", TXT_CANCEL_TC, TXT_CANCEL_SC}, 2.7f, -5.3f, true, kWhite, 3},
-    {{u"OK", TXT_OK_TC, TXT_OK_SC}, -2.5f, -5.3f, true, kWhite, 3},
+    {{u"CONTROLS", u"控制", u"控制"}, 0, 5.2f, true, kWhite, FONT_REGULAR_16},
+    {{u"Language", u"語言", u"语言"}, 0, 4, true, kBlack, FONT_BOLD_14},
+    {{u"CANCEL", TXT_CANCEL_TC, TXT_CANCEL_SC}, 2.7f, -5.3f, true, kWhite, FONT_BOLD_14},
+    {{u"OK", TXT_OK_TC, TXT_OK_SC}, -2.5f, -5.3f, true, kWhite, FONT_BOLD_14},
 };
 
 const LanguageRow* RowOf(int language) {
@@ -57,8 +59,7 @@ const LanguageRow* RowOf(int language) {
 
 class CControlsViewState : public CScreenBase {
  public:
-  void Enter() override {
-    BeginVisit();
+  void OnEnter() override {
     CreateOwnSprites(kControlsSprites);
     m_EntryLanguage = App().m_Language;
     MarkRow(RowOf(m_EntryLanguage));
@@ -90,7 +91,7 @@ class CControlsViewState : public CScreenBase {
     std::vector<OverlayText> texts = TextsInLanguage(kControlsTexts, App().m_Language);
     for (const LanguageRow& row : kLanguageRows) {
       texts.push_back({std::u16string(row.name), kNameX, row.y - kNameDrop, false, kWhite,
-                       kNameSlot + 10 * row.language});
+                       FontId(kNameSlot, row.language)});
     }
     DrawScreenTexts(texts);
   }

@@ -2,8 +2,7 @@
 
 #include "engine/render_queue.h"
 
-void CEmptyState::Enter() {
-  BeginVisit();
+void CEmptyState::OnEnter() {
   m_EnteredAt = m_Clock();
 }
 

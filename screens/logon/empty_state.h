@@ -14,11 +14,11 @@ class CEmptyState : public CScreenBase {
   // The clock the pause is measured on; tests put in their own.
   void SetClock(MillisecondClock clock) { m_Clock = std::move(clock); }
 
-  void Enter() override;
   void Update(float dt) override;
   void Render() override;
 
  private:
+  void OnEnter() override;
   MillisecondClock m_Clock = platform::MonotonicMilliseconds;
   uint64_t m_EnteredAt = 0;
 };

@@ -1,10 +1,12 @@
 #include "screens/logon/full_page.h"
 
 #include "engine/actor.h"
+#include "engine/font_table.h"
 #include "engine/mesh_component.h"
 #include "engine/render_queue.h"
 #include "engine/scene_manager.h"
 #include "engine/transform_component.h"
+#include "orbitapp/application_resources.h"
 #include "screens/base/screen_texts.h"
 #include "webservice/constants.h"
 
@@ -12,7 +14,7 @@ namespace {
 
 using namespace Constants;
 
-constexpr int kCaptionSlot = 3;  // 14 pt bold
+constexpr int kCaptionSlot = FONT_BOLD_14;
 constexpr float kCaptionDrop = 0.15f;
 const LocalizedCaption kLoading = {TXT_LOADING_EN, TXT_LOADING_TC, TXT_LOADING_SC};
 const LocalizedCaption kDone = {u"Done", u"完成", u"完成"};
@@ -24,7 +26,7 @@ void AddCaptionOn(std::vector<OverlayText>& texts, const char* actor, const Loca
   if (!text) return;
   const auto& transform = FindActor(actor)->GetTransform();
   texts.push_back({std::u16string(*text), transform->GetX(), transform->GetY() - kCaptionDrop, true, kWhite,
-                   kCaptionSlot + 10 * language});
+                   FontId(kCaptionSlot, language)});
 }
 
 }  // namespace

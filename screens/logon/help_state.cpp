@@ -5,6 +5,7 @@
 #include "engine/mesh_component.h"
 #include "engine/transform_component.h"
 #include "orbitapp/application_resources.h"
+#include "platform/window_message.h"
 #include "screens/logon/help_scroll.h"
 
 namespace {
@@ -83,7 +84,6 @@ const PagePicture kOtherPagePictures[] = {
 // Scroll steps: an arrow's click and each frame it or an arrow key is held; a wheel notch.
 constexpr float kArrowStep = 0.2f;
 constexpr float kWheelStep = 0.4f;
-constexpr int kKeyTab = 9, kKeyUp = 38, kKeyDown = 40;
 
 void SetVisible(const char* actor, bool visible) {
   if (visible) {
@@ -97,11 +97,9 @@ float YOf(const char* actor) { return FindActor(actor)->GetTransform()->GetY(); 
 
 }  // namespace
 
-void CHelpState::Enter() {
-  BeginVisit();
+void CHelpState::OnEnter() {
   m_CurrentPage = HELP_PAGE_CONTROLS;
-  m_ScrollUpHeld = 0;
-  m_ScrollDownHeld = 0;
+  m_Arrows.Release();
   CreateOwnSprites(kBackground);
   ScaleToWindow(FindActor("HelpBg"));
   CreateOwnSprites(kTabs);
@@ -146,34 +144,24 @@ void CHelpState::ShowPage() {
 }
 
 void CHelpState::HandleMessage(MessagePtr message) {
+  if (const auto step = m_Arrows.StepOf(*message)) {
+    Scroll(step->direction, step->by_wheel ? kWheelStep : kArrowStep);
+    return;
+  }
   switch (message->id) {
     case E_MOUSE_LB_RELEASE:
-      m_ScrollUpHeld = 0;
-      m_ScrollDownHeld = 0;
-      return;
-    case E_MOUSE_LB_HELD:
-      if (m_ScrollUpHeld) {
-        ScrollUp(-kArrowStep);
-      } else if (m_ScrollDownHeld) {
-        ScrollDown(kArrowStep);
-      }
-      return;
-    case E_MOUSE_WHEEL_FORWARD:
-      ScrollUp(-kWheelStep);
-      return;
-    case E_MOUSE_WHEEL_BACK:
-      ScrollDown(kWheelStep);
+      m_Arrows.Release();
       return;
     case E_KEY_DOWN:
-      if (*ReadParameter<CIntParameter>(*message, "Invalid Param") == kKeyTab) {
+      if (*ReadParameter<CIntParameter>(*message, "Invalid Param") == platform::VK_TAB) {
         m_CurrentPage = (m_CurrentPage + 1) % 4;
         ShowPage();
       }
       return;
     case E_KEY_HELD: {
-      const int key = *ReadParameter<CIntParameter>(*message, "Invalid Param");
-      if (key == kKeyUp) ScrollUp(-kArrowStep);
-      if (key == kKeyDown) ScrollDown(kArrowStep);
+      if (const auto step = ArrowKeyStep(*ReadParameter<CIntParameter>(*message, "Invalid Param"))) {
+        Scroll(*step, kArrowStep);
+      }
       return;
     }
     case E_ACTOR_SELECTED:
@@ -190,27 +178,14 @@ void CHelpState::HandleMessage(MessagePtr message) {
     }
   }
   if (name == "HelpDone") RequestPop();
-  if (name == "ScrollUpArrow") {
-    m_ScrollUpHeld = 1;
-    ScrollUp(-kArrowStep);
-  }
-  if (name == "ScrollDownArrow") {
-    m_ScrollDownHeld = 1;
-    ScrollDown(kArrowStep);
-  }
+  if (const auto arrow = m_Arrows.Press(name)) Scroll(*arrow, kArrowStep);
 }
 
-// A positive step moves the pages up (further down the text).
-void CHelpState::ScrollDown(float step) {
-  if (!CanScrollDown(YOf("CopyrightPage4"))) return;
-  for (const char* page : kPageNames) FindActor(page)->GetTransform()->MoveY(step);
-  PlaceScroller();
-}
-
-// The callers pass a negative step.
-void CHelpState::ScrollUp(float step) {
-  if (!CanScrollUp(YOf("CopyrightPage1"))) return;
-  for (const char* page : kPageNames) FindActor(page)->GetTransform()->MoveY(step);
+// Down moves the pages up (further down the text).
+void CHelpState::Scroll(ScrollDirection direction, float distance) {
+  const bool up = direction == ScrollDirection::kUp;
+  if (up ? !CanScrollUp(YOf("CopyrightPage1")) : !CanScrollDown(YOf("CopyrightPage4"))) return;
+  for (const char* page : kPageNames) FindActor(page)->GetTransform()->MoveY(up ? -distance : distance);
   PlaceScroller();
 }
 
@@ -226,8 +201,7 @@ void CHelpState::ResetCopyrightPages() {
     const auto& start = transform->m_InitialPosition;
     transform->SetPosition(start[0], start[1], start[2]);
   }
-  m_ScrollUpHeld = 0;
-  m_ScrollDownHeld = 0;
+  m_Arrows.Release();
   ShowCopyrightPages();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screens/base/screen_base.h"
+#include "screens/base/scroll_arrows.h"
 
 enum HelpPage { HELP_PAGE_CONTROLS = 0, HELP_PAGE_ABOUT = 1, HELP_PAGE_DISCLAIMER = 2, HELP_PAGE_COPYRIGHT = 3 };
 
@@ -12,15 +13,14 @@ enum HelpPage { HELP_PAGE_CONTROLS = 0, HELP_PAGE_ABOUT = 1, HELP_PAGE_DISCLAIME
 // drawing and the texts in help_texts.cpp.
 class CHelpState : public CScreenBase {
  public:
-  void Enter() override;
   void Render() override;
   void HandleMessage(MessagePtr message) override;
 
  private:
+  void OnEnter() override;
   void CreateCopyrightPages();
   void ShowPage();
-  void ScrollUp(float step);
-  void ScrollDown(float step);
+  void Scroll(ScrollDirection direction, float distance);
   void ResetCopyrightPages();
   void ShowCopyrightPages();
   void HideCopyrightPages();
@@ -28,6 +28,5 @@ class CHelpState : public CScreenBase {
   static void DrawParagraph(const std::u16string& text, float x, float y, int font_id, float offset);
 
   int m_CurrentPage = HELP_PAGE_CONTROLS;
-  uint8_t m_ScrollUpHeld = 0;
-  uint8_t m_ScrollDownHeld = 0;
+  CScrollArrows m_Arrows;
 };

@@ -9,6 +9,7 @@
 #include "engine/render_queue.h"
 #include "engine/scene_manager.h"
 #include "engine/transform_component.h"
+#include "orbitapp/application_resources.h"
 #include "platform/fatal_check.h"
 #include "platform/unicode.h"
 #include "screens/base/screen_texts.h"
@@ -16,9 +17,9 @@
 
 namespace {
 
-constexpr int kTabTitleSlot = 5;  // 16 pt bold
-constexpr int kDoneSlot = 1;      // 12 pt bold
-constexpr int kParagraphSlot = 8; // 20 pt
+constexpr int kTabTitleSlot = FONT_BOLD_16;
+constexpr int kDoneSlot = FONT_BOLD_12;
+constexpr int kParagraphSlot = FONT_REGULAR_20;
 
 const ScreenText kTabTitles[] = {
     {{u"Controls", u"控制", u"控制"}, -0.4575f, 0.77f, true, kWhite, kTabTitleSlot},
@@ -95,7 +96,7 @@ void CHelpState::Render() {
   if (const std::u16string_view* done = CaptionFor(kDone, language)) {
     const auto& button = FindActor("HelpDone")->GetTransform();
     texts.push_back({std::u16string(*done), button->GetX(), button->GetY() - 0.1f, true, kWhite,
-                     kDoneSlot + 10 * language});
+                     FontId(kDoneSlot, language)});
   }
   for (OverlayText title : TextsInLanguage(kTabTitles, language)) {
     title.x *= extent.X;
@@ -112,7 +113,7 @@ void CHelpState::Render() {
   for (const Paragraph& paragraph : paragraphs) {
     DrawParagraph(std::u16string(*CaptionFor(*paragraph.text, language)), paragraph.x,
                   language == LANGUAGE_ENGLISH ? paragraph.y_english : paragraph.y_chinese,
-                  kParagraphSlot + 10 * language, paragraph.line_offset);
+                  FontId(kParagraphSlot, language), paragraph.line_offset);
   }
   glPushAttrib(GL_TRANSFORM_BIT);
   glMatrixMode(GL_PROJECTION);

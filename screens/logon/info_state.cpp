@@ -3,11 +3,15 @@
 // is shown and kept until log-out.
 #include <iterator>
 
+#include "engine/font_table.h"
 #include "engine/game_state_manager.h"
 #include "engine/geometry_component.h"
 #include "engine/message_ids.h"
+#include "orbitapp/application_resources.h"
 #include "platform/fatal_check.h"
 #include "platform/unicode.h"
+#include "platform/window_message.h"
+#include "screens/base/message_box_keys.h"
 #include "screens/base/screen_base.h"
 #include "screens/base/screen_texts.h"
 #include "screens/logon/full_page.h"
@@ -24,7 +28,7 @@ constexpr char kPicture[] = "DataSetImage";
 constexpr char kWaitingBox[] = "InfoMessageBox";
 constexpr char kTabPrefix[] = "DataSet";
 constexpr float kTabWidth = 4.16444f, kTabHeight = 1.70512f;
-constexpr int kTitleSlot = 5;  // 16 pt bold
+constexpr int kTitleSlot = FONT_BOLD_16;
 
 const SpriteRow kPictureSprite = {kPicture, World(0), OfY(-0.15f), 26.66f, 17, "", {0, 0, 0, 0}, 3,
                                    SPRITE_HIDDEN};
@@ -52,8 +56,7 @@ void ShowPictureOn(const ActorPtr& actor, int texture) {
 
 class CInfoState : public CFullPageScreen {
  public:
-  void Enter() override {
-    BeginVisit();
+  void OnEnter() override {
     m_Fetch.Start();
     m_Extent = MeasureWindowExtent();
     CreateOwnSprites(kFullPageFrame);
@@ -91,8 +94,8 @@ class CInfoState : public CFullPageScreen {
   void HandleMessage(MessagePtr message) override {
     if (message->id == E_KEY_DOWN) {
       const int key = *ReadParameter<CIntParameter>(*message, "Invalid Param");
-      if (key == 9) SelectGroup((m_CurrentGroup + 1) % m_GroupCount);
-      if (key == 13 && App().m_MessageBoxShown) App().HideMessageBox();
+      if (key == platform::VK_TAB) SelectGroup((m_CurrentGroup + 1) % m_GroupCount);
+      CloseMessageBoxOnEnter(App(), key);
       return;
     }
     if (message->id != E_ACTOR_SELECTED) return;
@@ -193,7 +196,7 @@ class CInfoState : public CFullPageScreen {
     int tab = 0;
     for (const auto& [key, group] : App().m_GroupMap) {
       texts.push_back({group.m_Title.ForLanguage(language), m_TabOffset + m_TabX[tab], 0.75f * m_Extent.Y, true,
-                       kWhite, kTitleSlot + 10 * language});
+                       kWhite, FontId(kTitleSlot, language)});
       ++tab;
     }
     return texts;

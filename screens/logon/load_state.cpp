@@ -29,8 +29,7 @@ auto Timed(const char* what, Work&& work) {
 
 class CLoadState : public CScreenBase {
  public:
-  void Enter() override {
-    BeginVisit();
+  void OnEnter() override {
     if (!LoadFirstDataSet()) {
       RequestPush(E_NETWORK_ERROR_STATE);
       return;

@@ -2,6 +2,7 @@
 // acknowledged. They are drawn over the screen below, whose sprites stay.
 #include "engine/message_ids.h"
 #include "engine/render_queue.h"
+#include "orbitapp/application_resources.h"
 #include "platform/window_message.h"
 #include "screens/base/dialog_pictures.h"
 #include "screens/base/screen_base.h"
@@ -26,8 +27,8 @@ struct LoginMessage {
   bool logo_text;  // the program's name under the "Logo" of the screen below
 };
 
-constexpr int kBoldSlot = 3;     // 14 pt bold
-constexpr int kRegularFont = 4;  // 16 pt regular
+constexpr int kBoldSlot = FONT_BOLD_14;
+constexpr int kRegularFont = FONT_REGULAR_16;
 
 const LoginMessage kInvalidLogin = {
     {TXT_WRONG_LOGIN_EN, TXT_WRONG_LOGIN_TC, TXT_WRONG_LOGIN_SC}, {TXT_OK_EN, TXT_OK_TC, TXT_OK_SC},
@@ -45,8 +46,7 @@ class CLoginMessageState : public CScreenBase {
  public:
   explicit CLoginMessageState(const LoginMessage& box) : m_Box(box) {}
 
-  void Enter() override {
-    BeginVisit();
+  void OnEnter() override {
     const SpriteRow sprites[] = {
         {"MsgBox", World(0), World(0), m_Box.box_w, m_Box.box_h, "Sheet.png", kDialogBoxPicture,
          kDialogTexGenMethod, SPRITE_PICTURE},

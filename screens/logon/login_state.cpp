@@ -2,6 +2,7 @@
 // frame: the main loop draws nothing until Enter and its transitions are done.
 #include "engine/application_manager.h"
 #include "engine/render_queue.h"
+#include "orbitapp/application_resources.h"
 #include "orbitapp/sprites.h"
 #include "screens/base/screen_base.h"
 #include "screens/base/screen_texts.h"
@@ -16,13 +17,12 @@ const SpriteRow kLoginSprites[] = {
 };
 
 const ScreenText kLoginTexts[] = {
-    {{TXT_LOADING_EN, TXT_LOADING_TC, TXT_LOADING_SC}, 0, -0.1f, true, kWhite, 3},
+    {{TXT_LOADING_EN, TXT_LOADING_TC, TXT_LOADING_SC}, 0, -0.1f, true, kWhite, FONT_BOLD_14},
 };
 
 class CLoginState : public CScreenBase {
  public:
-  void Enter() override {
-    BeginVisit();
+  void OnEnter() override {
     CreateLoginBackground();
     CreateTopBar();
     for (const char* name : {"LoginBg", "TopBar1", "Logo"}) Own(FindActor(name));

@@ -2,6 +2,7 @@
 // goes on to the unload screen, "Cancel" closes the box.
 #include "engine/message_ids.h"
 #include "engine/render_queue.h"
+#include "orbitapp/application_resources.h"
 #include "platform/window_message.h"
 #include "screens/base/dialog_pictures.h"
 #include "screens/base/screen_base.h"
@@ -22,15 +23,14 @@ const SpriteRow kLogOutSprites[] = {
 };
 
 const ScreenText kLogOutTexts[] = {
-    {{TXT_CONFIRM_LOGOUT_EN, TXT_CONFIRM_LOGOUT_TC, TXT_CONFIRM_LOGOUT_SC}, 0, 0.5f, true, kWhite, 1},
-    {{TXT_OK_EN, TXT_OK_TC, TXT_OK_SC}, -1.5f, -0.6f, true, kWhite, 3},
-    {{TXT_CANCEL_EN, TXT_CANCEL_TC, TXT_CANCEL_SC}, 1.5f, -0.6f, true, kWhite, 3},
+    {{TXT_CONFIRM_LOGOUT_EN, TXT_CONFIRM_LOGOUT_TC, TXT_CONFIRM_LOGOUT_SC}, 0, 0.5f, true, kWhite, FONT_BOLD_12},
+    {{TXT_OK_EN, TXT_OK_TC, TXT_OK_SC}, -1.5f, -0.6f, true, kWhite, FONT_BOLD_14},
+    {{TXT_CANCEL_EN, TXT_CANCEL_TC, TXT_CANCEL_SC}, 1.5f, -0.6f, true, kWhite, FONT_BOLD_14},
 };
 
 class CLogOutState : public CScreenBase {
  public:
-  void Enter() override {
-    BeginVisit();
+  void OnEnter() override {
     CreateOwnSprites(kLogOutSprites);
   }
 

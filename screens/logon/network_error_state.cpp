@@ -2,6 +2,7 @@
 // again, Quit ends the program.
 #include "engine/message_ids.h"
 #include "engine/render_queue.h"
+#include "orbitapp/application_resources.h"
 #include "platform/window.h"
 #include "screens/base/screen_base.h"
 #include "screens/base/screen_texts.h"
@@ -24,7 +25,7 @@ const SpriteRow kNetworkErrorSprites[] = {
      SPRITE_SELECTABLE | SPRITE_BOX},
 };
 
-constexpr int kTextSlot = 3;  // 14 pt bold
+constexpr int kTextSlot = FONT_BOLD_14;
 const ScreenText kNetworkErrorTexts[] = {
     {{TXT_CONNECTION_ERROR_EN, TXT_CONNECTION_ERROR_TC, TXT_CONNECTION_ERROR_SC}, 0, 0.45f, true, kWhite, kTextSlot},
     {{TXT_RETRY_EN, TXT_RETRY_TC, TXT_RETRY_SC}, 1.1f, -0.55f, true, kWhite, kTextSlot},
@@ -33,8 +34,7 @@ const ScreenText kNetworkErrorTexts[] = {
 
 class CNetworkErrorState : public CScreenBase {
  public:
-  void Enter() override {
-    BeginVisit();
+  void OnEnter() override {
     CreateOwnSprites(kNetworkErrorSprites);
     ScaleToWindow(FindActor("NEBg"));
   }

@@ -18,8 +18,7 @@ const SpriteRow kSplashSprites[] = {
 
 class CSplashState : public CScreenBase {
  public:
-  void Enter() override {
-    BeginVisit();
+  void OnEnter() override {
     CreateOwnSprites(kSplashSprites);
     ScaleToWindow(FindActor("SplashScreen"));
     m_StartTime = static_cast<int64_t>(std::time(nullptr));

@@ -13,8 +13,7 @@ constexpr float kUnloadedOrbitSpeed = 0.05f;
 
 class CUnLoadState : public CScreenBase {
  public:
-  void Enter() override {
-    BeginVisit();
+  void OnEnter() override {
     CSarvane& app = App();
     app.m_CoreColours.clear();
     app.m_CrustColours.clear();

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/transform_component.h"
+#include "orbitapp/application_resources.h"
 #include "platform/unicode.h"
 #include "screens/base/screen_texts.h"
 #include "webservice/constants.h"
@@ -39,9 +40,9 @@ const SpriteRow kScrollBar[] = {
 };
 
 const ScreenText kTexts[] = {
-    {{u"CATEGORY", TXT_PICK_CATEGORY_TC, TXT_PICK_CATEGORY_SC}, 0, 5.2f, true, kWhite, 4},
-    {{u"OK", TXT_OK_TC, TXT_OK_SC}, -2.5f, -5.3f, true, kWhite, 3},
-    {{u"CANCEL", TXT_CANCEL_TC, TXT_CANCEL_SC}, 2.7f, -5.3f, true, kWhite, 3},
+    {{u"CATEGORY", TXT_PICK_CATEGORY_TC, TXT_PICK_CATEGORY_SC}, 0, 5.2f, true, kWhite, FONT_REGULAR_16},
+    {{u"OK", TXT_OK_TC, TXT_OK_SC}, -2.5f, -5.3f, true, kWhite, FONT_BOLD_14},
+    {{u"CANCEL", TXT_CANCEL_TC, TXT_CANCEL_SC}, 2.7f, -5.3f, true, kWhite, FONT_BOLD_14},
 };
 
 // Keys of m_CheckStates that belong to others: the filter buttons and the
@@ -76,7 +77,7 @@ std::vector<std::string> CategoryKeys(const CategoryTitles& titles) {
 
 CCategoryViewState::CCategoryViewState() : CCheckListDialog(kScrolling) {}
 
-void CCategoryViewState::Enter() {
+void CCategoryViewState::OnEnter() {
   BeginList(kBox);
   const CategoryTitles& titles = Titles();
   const std::vector<std::string> keys = CategoryKeys(titles);

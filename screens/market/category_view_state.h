@@ -15,10 +15,10 @@ class CCategoryViewState : public CCheckListDialog {
  public:
   CCategoryViewState();
 
-  void Enter() override;
   std::vector<OverlayText> Texts() const override;
 
  protected:
+  void OnEnter() override;
   void OnSelected(const std::string& name) override;
   bool KeysScroll() const override;
   void MoveThumb(float dy) override;

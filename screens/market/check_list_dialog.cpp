@@ -5,6 +5,7 @@
 #include "engine/message_ids.h"
 #include "engine/render_queue.h"
 #include "engine/transform_component.h"
+#include "orbitapp/application_resources.h"
 #include "orbitapp/overlay_text.h"
 #include "screens/base/screen_texts.h"
 
@@ -14,7 +15,7 @@ constexpr AtlasRect kTicked = {802, 2017, 898, 2047};
 constexpr AtlasRect kUnticked = {922, 2017, 1018, 2047};
 constexpr float kRowX = 2.0f, kRowWidth = 2.5126f, kRowHeight = 0.7852f;
 constexpr float kTitleX = -3.8f;
-constexpr int kTitleSlot = 4;
+constexpr int kTitleSlot = FONT_REGULAR_16;
 
 const SpriteRow kButtons[] = {
     {"OKButton", World(-2.46f), World(-5.23f), 2.94132f, 0.806912f, "Sheet2.png", {383, 51, 496, 82}, 3,
@@ -36,8 +37,7 @@ ActorPtr CreateCheckListSeparator(const std::string& name, float y) {
 }
 
 void CCheckListDialog::BeginList(const SpriteRow& box) {
-  BeginVisit();
-  m_ScrollUpHeld = m_ScrollDownHeld = 0;
+  m_Arrows.Release();
   m_Rows.clear();
   m_Items.clear();
   CreateOwnSprites(TableView<SpriteRow>(&box, 1));
@@ -95,43 +95,25 @@ void CCheckListDialog::Render() {
 }
 
 void CCheckListDialog::HandleMessage(MessagePtr message) {
+  if (const auto step = m_Arrows.StepOf(*message)) {
+    Scroll(step->direction);
+    return;
+  }
   switch (message->id) {
     case E_ACTOR_SELECTED: {
       ReadParameter<CVec2fParameter>(*message, "Invalid Param");
+      // An arrow's press only holds it: the list steps from the next frame on.
       const std::string& name = message->sender->GetName();
-      if (name == "ScrollUpArrow") {
-        m_ScrollUpHeld = 1;
-      } else if (name == "ScrollDownArrow") {
-        m_ScrollDownHeld = 1;
-      } else {
-        OnSelected(name);
-      }
+      if (!m_Arrows.Press(name)) OnSelected(name);
       break;
     }
-    case E_MOUSE_LB_HELD:
-      if (!Scrolls()) break;
-      if (m_ScrollUpHeld) {
-        ScrollUp();
-      } else if (m_ScrollDownHeld) {
-        ScrollDown();
-      }
-      break;
     case E_MOUSE_LB_RELEASE:
-      m_ScrollUpHeld = m_ScrollDownHeld = 0;
-      if (!Scrolls()) break;
-      ShowScrollArrowsAtRest();
-      break;
-    case E_MOUSE_WHEEL_FORWARD:
-      ScrollUp();
-      break;
-    case E_MOUSE_WHEEL_BACK:
-      ScrollDown();
+      m_Arrows.Release();
+      if (Scrolls()) ShowScrollArrowsAtRest();
       break;
     case E_KEY_HELD:
       if (KeysScroll()) {
-        const int code = *ReadParameter<CIntParameter>(*message, "Invalid Param");
-        if (code == 38) ScrollUp();
-        if (code == 40) ScrollDown();
+        if (const auto step = ArrowKeyStep(*ReadParameter<CIntParameter>(*message, "Invalid Param"))) Scroll(*step);
       }
       break;
     default:
@@ -139,18 +121,16 @@ void CCheckListDialog::HandleMessage(MessagePtr message) {
   }
 }
 
-// Up reveals earlier items while the first stands above the band.
-void CCheckListDialog::ScrollUp() {
+// Up reveals earlier items while the first stands above the band; down
+// reveals later items while the last row stands below its stop.
+void CCheckListDialog::Scroll(ScrollDirection direction) {
   if (!Scrolls()) return;
-  ShowScrollArrowPressed(true);
-  if (YOf(m_Items.front().actors.front()) > m_Scrolling.band.upper) Step(-1.0f);
-}
-
-// Down reveals later items while the last row stands below its stop.
-void CCheckListDialog::ScrollDown() {
-  if (!Scrolls()) return;
-  ShowScrollArrowPressed(false);
-  if (YOf(FindActor(m_Rows.back().actor)) < m_Scrolling.last_row_stop) Step(1.0f);
+  ShowScrollArrowPressed(direction);
+  if (direction == ScrollDirection::kUp) {
+    if (YOf(m_Items.front().actors.front()) > m_Scrolling.band.upper) Step(-1.0f);
+  } else if (YOf(FindActor(m_Rows.back().actor)) < m_Scrolling.last_row_stop) {
+    Step(1.0f);
+  }
 }
 
 void CCheckListDialog::Step(float dy) {

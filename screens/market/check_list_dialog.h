@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screens/base/screen_base.h"
+#include "screens/base/scroll_arrows.h"
 #include "screens/base/scroll_list.h"
 #include "webservice/document_records.h"
 
@@ -40,7 +41,7 @@ class CCheckListDialog : public CScreenBase {
   // The thumb after the list stepped by dy.
   virtual void MoveThumb(float dy) = 0;
 
-  // Resets the visit and shows the dialog's box; Enter then builds the list in order.
+  // Starts an empty list and shows the dialog's box; OnEnter then builds the list in order.
   void BeginList(const SpriteRow& box);
   // A check row at (2, y) showing the tick of m_CheckStates[key]; the tick it
   // has now is the one Cancel restores.
@@ -56,8 +57,7 @@ class CCheckListDialog : public CScreenBase {
   bool FlipRow(const std::string& actor);
   void RestoreTicks();
   bool AnyTicked() const;
-  void ScrollUp();
-  void ScrollDown();
+  void Scroll(ScrollDirection direction);
   // The titles of the items shown, each `drop` below its item, cut to `keep`
   // units and "..." from `limit` units on.
   std::vector<OverlayText> ItemTitles(int language, float drop, size_t limit = std::numeric_limits<size_t>::max(),
@@ -74,8 +74,7 @@ class CCheckListDialog : public CScreenBase {
   std::vector<CheckRow> m_Rows;
   std::vector<Item> m_Items;
   std::map<std::string, int32_t> m_SavedCheckStates;
-  uint8_t m_ScrollUpHeld = 0;
-  uint8_t m_ScrollDownHeld = 0;
+  CScrollArrows m_Arrows;
 
  private:
   void RefreshTicks();

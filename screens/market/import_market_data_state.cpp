@@ -20,8 +20,7 @@ std::string TickKey(const std::u16string& data_set) { return "dup" + platform::N
 
 }  // namespace
 
-void CImportMarketDataState::Enter() {
-  BeginVisit();
+void CImportMarketDataState::OnEnter() {
   CSarvane& app = App();
   ClearDataSetButtons();
   const std::vector<const TocDataSetEntry*> ticked = TickedDataSets();

@@ -12,9 +12,9 @@
 // never drawn.
 class CImportMarketDataState : public CScreenBase {
  public:
-  void Enter() override;
 
  private:
+  void OnEnter() override;
   // Removes every title tab; the saved views of their data sets are to be
   // downloaded again unless they keep a tab.
   void ClearDataSetButtons();

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/font_table.h"
 #include "engine/transform_component.h"
+#include "orbitapp/application_resources.h"
 #include "platform/unicode.h"
 #include "screens/base/screen_texts.h"
 #include "webservice/constants.h"
@@ -30,12 +32,12 @@ const SpriteRow kHeader = {"", World(0.04f), World(0), 8.2f, 1.0f, "Sheet.png", 
                            SPRITE_PICTURE};
 
 const ScreenText kTexts[] = {
-    {{u"IMPORT MARKET DATA", u"加入其他市場", u"加入其他市场"}, 0, 5.2f, true, kWhite, 4},
+    {{u"IMPORT MARKET DATA", u"加入其他市場", u"加入其他市场"}, 0, 5.2f, true, kWhite, FONT_REGULAR_16},
 };
 const LocalizedCaption kOkCaption = {u"OK", TXT_OK_TC, TXT_OK_SC};
 const LocalizedCaption kCancelCaption = {u"CANCEL", TXT_CANCEL_TC, TXT_CANCEL_SC};
 constexpr float kCaptionY = -5.3f, kOkX = -2.5f, kCancelX = 2.7f, kEnglishCancelX = 2.6f;
-constexpr int kCaptionSlot = 3;
+constexpr int kCaptionSlot = FONT_BOLD_14;
 
 bool EqualIgnoringCase(const std::u16string& a, const std::u16string& b) {
   const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
@@ -50,7 +52,7 @@ bool EqualIgnoringCase(const std::u16string& a, const std::u16string& b) {
 
 CMarketDataViewState::CMarketDataViewState() : CCheckListDialog(kScrolling) {}
 
-void CMarketDataViewState::Enter() {
+void CMarketDataViewState::OnEnter() {
   BeginList(kBox);
   CSarvane& app = App();
   float y = kListTop;
@@ -99,7 +101,7 @@ void CMarketDataViewState::CreateScrollBar() {
 std::vector<OverlayText> CMarketDataViewState::Texts() const {
   const int language = App().m_Language;
   std::vector<OverlayText> texts = TextsInLanguage(kTexts, language);
-  const int font = kCaptionSlot + 10 * language;
+  const int font = FontId(kCaptionSlot, language);
   if (const auto* cancel = CaptionFor(kCancelCaption, language)) {
     const float x = language == LANGUAGE_ENGLISH ? kEnglishCancelX : kCancelX;
     texts.push_back({std::u16string(*cancel), x, kCaptionY, true, kWhite, font});

@@ -12,10 +12,10 @@ class CMarketDataViewState : public CCheckListDialog {
  public:
   CMarketDataViewState();
 
-  void Enter() override;
   std::vector<OverlayText> Texts() const override;
 
  protected:
+  void OnEnter() override;
   void OnSelected(const std::string& name) override;
   void MoveThumb(float dy) override;
 
