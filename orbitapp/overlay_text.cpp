@@ -1,7 +1,5 @@
 #include "orbitapp/overlay_text.h"
 
-#include <GL/gl.h>
-
 #include <cmath>
 #include <cstdio>
 
@@ -9,39 +7,8 @@
 #include "engine/font_table.h"
 #include "engine/render_engine.h"
 #include "orbitapp/orbit_scale.h"
-#include "platform/fatal_check.h"
-#include "platform/unicode.h"
 
 namespace {
-
-platform::Font* RegisteredFont(int font_id) {
-  const auto font = FontTable().find(font_id);
-  if (font == FontTable().end()) platform::FatalCheck("Font not found");
-  return font->second.get();
-}
-
-// Renders the text with the layout centred, scaled and moved so that the
-// layout's origin lands at (1.02 x - 10, 1.02 y) in the current projection.
-void DrawPlaced(const std::wstring& text, float x, float y, int colour, int font_id, float line_length) {
-  CTextContext& context = CTextContext::Shared();
-  context.m_FontId = font_id;
-  context.m_Layout.SetFont(RegisteredFont(font_id));
-  context.m_Layout.SetAlignment(platform::TextAlignment::kCentre);
-  context.m_Layout.SetLineLength(line_length);
-  glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT);
-  glEnable(GL_TEXTURE_2D);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  glScalef(0.02f, 0.02f, 1.0f);
-  glTranslatef(51.0f * x - 500.0f, 51.0f * y, 1.0f);
-  glColor3ub(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-  context.m_Layout.Render(text);
-  glColor3ub(255, 255, 255);
-  glPopMatrix();
-  glDisable(GL_TEXTURE_2D);
-  glPopAttrib();
-}
 
 // The whole distance D over the divisor: whole when it divides evenly, else
 // with one decimal. D stays a double, as the largest float distances lie far
@@ -61,22 +28,14 @@ void DrawOverlayTextList(const std::vector<OverlayText>& texts) {
   }
 }
 
-void SetTextureScaleY(float y) {
-  glMatrixMode(GL_TEXTURE);
-  glLoadIdentity();
-  glScalef(1.0f, y, 1.0f);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-}
-
 int SlotFont(int slot, int language) { return language >= 0 && language <= 2 ? FontId(slot, language) : 0; }
 
 void DrawOverlayText(const std::u16string& text, float x, float y, int colour, int font_id) {
-  DrawPlaced(platform::Utf16ToWide(text), x, y, colour, font_id, 1024.0f);
+  DrawSceneText(text, x, y, colour, font_id, 1024.0f);
 }
 
 void DrawOverlayTextNarrow(float x, float y, int colour, const std::string& text) {
-  DrawPlaced(platform::Latin1ToWide(text), x, y, colour, 36, static_cast<float>(CRenderEngine::GetInstance().m_Width));
+  DrawSceneText(text, x, y, colour, 36, static_cast<float>(CRenderEngine::GetInstance().m_Width));
 }
 
 std::vector<std::string> RingLabelTexts(float largest_distance) {

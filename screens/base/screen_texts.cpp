@@ -1,7 +1,5 @@
 #include "screens/base/screen_texts.h"
 
-#include <GL/gl.h>
-
 #include "engine/actor.h"
 #include "engine/math/math_utils.h"
 #include "engine/transform_component.h"
@@ -34,10 +32,6 @@ OverlayText LogoText(const std::string& logo_actor) {
 }
 
 void DrawScreenTexts(const std::vector<OverlayText>& texts) {
-  PushOrtho2D();
+  const CScopedOrtho2D window_pixels;
   DrawOverlayTextList(texts);
-  glPushAttrib(GL_TRANSFORM_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glPopAttrib();
 }
