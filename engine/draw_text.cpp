@@ -2,13 +2,12 @@
 
 #include <GL/gl.h>
 
-#include <cmath>
-
 #include "engine/font_table.h"
 #include "engine/glyph_atlas.h"
 #include "engine/math/math_utils.h"
 #include "engine/render_engine.h"
 #include "engine/scene_manager.h"
+#include "engine/text_batch.h"
 #include "platform/fatal_check.h"
 #include "platform/unicode.h"
 
@@ -27,77 +26,6 @@ platform::Font& LoadedFont(int font_id) {
 
 void SetColour(int colour) { glColor3ub(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
-// The window pixel a pixmap is drawn at from a raster position: rounded, as
-// the GL rounds the raster position of glDrawPixels.
-int RasterPixel(float position) { return static_cast<int>(std::lround(position)); }
-
-// One vertex of a glyph quad: window pixel and atlas texel.
-struct GlyphVertex {
-  GLfloat s, t;
-  GLint x, y;
-};
-
-// The placed glyphs as quads, the raster position stepped for each glyph and
-// back again in float, as a pixmap glyph steps it, so that rounding matches.
-void AppendQuads(CGlyphAtlas& atlas, const std::vector<platform::PlacedGlyph>& placed, float raster_x,
-                 float raster_y, std::vector<GlyphVertex>& vertices, std::vector<unsigned int>& textures) {
-  for (const platform::PlacedGlyph& glyph : placed) {
-    const AtlasGlyph& image = atlas.Find(glyph.glyph);
-    raster_x += static_cast<float>(glyph.dx);
-    raster_y += static_cast<float>(glyph.dy);
-    const GLint left = RasterPixel(raster_x), bottom = RasterPixel(raster_y);
-    const GLint right = left + image.width, top = bottom + image.height;
-    vertices.push_back({image.s0, image.t1, left, bottom});
-    vertices.push_back({image.s1, image.t1, right, bottom});
-    vertices.push_back({image.s1, image.t0, right, top});
-    vertices.push_back({image.s0, image.t0, left, top});
-    textures.push_back(image.texture);
-    raster_x -= static_cast<float>(glyph.dx);
-    raster_y -= static_cast<float>(glyph.dy);
-  }
-}
-
-// Draws the quads in their order, one draw call for each run on one atlas page,
-// at whole window pixels with the current colour.
-void DrawQuads(const std::vector<GlyphVertex>& vertices, const std::vector<unsigned int>& textures) {
-  GLint viewport[4];
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  glPushAttrib(GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_TEXTURE_BIT);
-  glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-  glEnable(GL_TEXTURE_2D);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(viewport[0], viewport[0] + viewport[2], viewport[1], viewport[1] + viewport[3], -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  glMatrixMode(GL_TEXTURE);
-  glPushMatrix();
-  glLoadIdentity();
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glDisableClientState(GL_COLOR_ARRAY);
-  glDisableClientState(GL_NORMAL_ARRAY);
-  glVertexPointer(2, GL_INT, sizeof(GlyphVertex), &vertices[0].x);
-  glTexCoordPointer(2, GL_FLOAT, sizeof(GlyphVertex), &vertices[0].s);
-  for (size_t first = 0; first < textures.size();) {
-    size_t end = first + 1;
-    while (end < textures.size() && textures[end] == textures[first]) ++end;
-    glBindTexture(GL_TEXTURE_2D, textures[first]);
-    glDrawArrays(GL_QUADS, static_cast<GLint>(4 * first), static_cast<GLsizei>(4 * (end - first)));
-    first = end;
-  }
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopMatrix();
-  glPopClientAttrib();
-  glPopAttrib();
-}
-
 // A pixmap text whose raster origin is (pixel_x, pixel_y) moved by `shift` in
 // the model-view: nothing when that origin lies outside the view, as with a
 // raster position.
@@ -115,15 +43,7 @@ void DrawPixmapText(CTextContext& context, int font_id, platform::Font& font, co
   glGetFloatv(GL_CURRENT_RASTER_POSITION, raster);
 
   context.m_Layout.Place(text, context.m_Placed);
-  if (context.m_Placed.empty()) return;
-  // Kept from text to text to spare the allocations.
-  static std::vector<GlyphVertex> vertices;
-  static std::vector<unsigned int> textures;
-  vertices.clear();
-  textures.clear();
-  AppendQuads(GlyphAtlasOf(font_id, font), context.m_Placed, raster[0], raster[1], vertices, textures);
-  SetColour(colour);
-  DrawQuads(vertices, textures);
+  QueueGlyphs(GlyphAtlasOf(font_id, font), context.m_Placed, raster[0], raster[1], colour);
 }
 
 void DrawLaidOut(CTextContext& context, const std::wstring& text, float x, float y, uint8_t centred, int colour,
@@ -152,6 +72,7 @@ void DrawLaidOut(CTextContext& context, const std::wstring& text, float x, float
     DrawPixmapText(context, font_id, font, text, pixel_x, pixel_y, shift, colour);
   } else {
     // Texture fonts draw quads at the model-view origin, moved to the pixel.
+    DrawQueuedGlyphs();
     glEnable(GL_TEXTURE_2D);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
@@ -170,6 +91,7 @@ void DrawPlaced(const std::wstring& text, float x, float y, int colour, int font
   context.m_Layout.SetFont(&LoadedFont(font_id));
   context.m_Layout.SetAlignment(platform::TextAlignment::kCentre);
   context.m_Layout.SetLineLength(line_length);
+  DrawQueuedGlyphs();
   glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT);
   glEnable(GL_TEXTURE_2D);
   glMatrixMode(GL_MODELVIEW);

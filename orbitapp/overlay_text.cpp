@@ -6,6 +6,7 @@
 #include "engine/draw_text.h"
 #include "engine/font_table.h"
 #include "engine/render_engine.h"
+#include "engine/text_batch.h"
 #include "orbitapp/orbit_scale.h"
 
 namespace {
@@ -23,6 +24,7 @@ std::string Fraction(double distance, int divisor) {
 }  // namespace
 
 void DrawOverlayTextList(const std::vector<OverlayText>& texts) {
+  const CTextBatch batch;
   for (const OverlayText& entry : texts) {
     DrawText(CTextContext::Shared(), entry.text, entry.x, entry.y, entry.centred ? 1 : 0, entry.colour, entry.font);
   }

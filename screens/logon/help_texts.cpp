@@ -6,6 +6,7 @@
 #include "engine/render_engine.h"
 #include "engine/render_queue.h"
 #include "engine/scene_manager.h"
+#include "engine/text_batch.h"
 #include "engine/transform_component.h"
 #include "platform/fatal_check.h"
 #include "platform/unicode.h"
@@ -107,6 +108,7 @@ void CHelpState::Render() {
   if (m_CurrentPage == HELP_PAGE_ABOUT) paragraphs = kAboutParagraphs;
   if (m_CurrentPage == HELP_PAGE_DISCLAIMER) paragraphs = kDisclaimerParagraphs;
   const CScopedOrtho2D window_pixels;
+  const CTextBatch batch;
   const float width = static_cast<float>(CRenderEngine::GetInstance().m_Width);
   for (const Paragraph& paragraph : paragraphs) {
     DrawParagraph(std::u16string(*CaptionFor(*paragraph.text, language)), paragraph.x,

@@ -14,6 +14,7 @@
 #include "engine/math/math_utils.h"
 #include "engine/render_engine.h"
 #include "engine/scene_manager.h"
+#include "engine/text_batch.h"
 #include "platform/unicode.h"
 #include "tests/engine_drawing/drawing_support.h"
 #include "tests/engine_drawing/gl_support.h"
@@ -194,6 +195,30 @@ TEST_F(GlyphAtlasText, EveryFontSizeAndWeightDrawsTheSamePixelsAsPerGlyphDrawing
       EXPECT_EQ(FirstDifference(expected, actual), "") << "font " << font.id << " background " << background[0];
     }
   }
+}
+
+TEST_F(GlyphAtlasText, ABatchOfOverlappingTextsInSeveralFontsAndColoursKeepsTheirOrder) {
+  // The samples of a Latin and a Chinese font drawn over each other, alternating.
+  const TestFont& latin = kFonts[7];
+  const TestFont& chinese = kFonts[14];
+  const std::vector<Sample> latin_samples = SamplesFor(latin), chinese_samples = SamplesFor(chinese);
+  const float grey[3] = {0.5f, 0.5f, 0.5f};
+  const auto each = [&](auto draw) {
+    for (size_t i = 0; i < latin_samples.size(); ++i) {
+      draw(latin.id, latin_samples[i]);
+      draw(chinese.id, chinese_samples[i]);
+    }
+  };
+  const Frame expected = DrawFrame(grey, [&] {
+    each([](int font, const Sample& s) {
+      References()[font]->Draw(platform::Utf16ToWide(s.text), s.x, s.y, s.centred, s.colour);
+    });
+  });
+  const Frame actual = DrawFrame(grey, [&] {
+    const CTextBatch batch;
+    each([](int font, const Sample& s) { DrawText(CTextContext::Shared(), s.text, s.x, s.y, s.centred, s.colour, font); });
+  });
+  EXPECT_EQ(FirstDifference(expected, actual), "");
 }
 
 TEST_F(GlyphAtlasText, NarrowTextIsDrawnAsLatin1) {
