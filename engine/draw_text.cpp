@@ -3,9 +3,11 @@
 #include <GL/gl.h>
 
 #include "engine/font_table.h"
+#include "engine/glyph_atlas.h"
 #include "engine/math/math_utils.h"
 #include "engine/render_engine.h"
 #include "engine/scene_manager.h"
+#include "engine/text_batch.h"
 #include "platform/fatal_check.h"
 #include "platform/unicode.h"
 
@@ -16,12 +18,39 @@ CTextContext& CTextContext::Shared() {
 
 namespace {
 
-void DrawLaidOut(CTextContext& context, const std::wstring& text, float x, float y, uint8_t centred, int colour,
-                 int font_id) {
+platform::Font& LoadedFont(int font_id) {
   const auto font = FontTable().find(font_id);
   if (font == FontTable().end()) platform::FatalCheck("Font not found");
+  return *font->second;
+}
+
+void SetColour(int colour) { glColor3ub(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+
+// A pixmap text whose raster origin is (pixel_x, pixel_y) moved by `shift` in
+// the model-view: nothing when that origin lies outside the view, as with a
+// raster position.
+void DrawPixmapText(CTextContext& context, int font_id, platform::Font& font, const std::wstring& text,
+                    float pixel_x, float pixel_y, float shift, int colour) {
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glTranslatef(shift, 0.0f, 0.0f);
+  glRasterPos2f(pixel_x, pixel_y);
+  glPopMatrix();
+  GLint valid = GL_FALSE;
+  glGetIntegerv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
+  if (!valid) return;
+  GLfloat raster[4];
+  glGetFloatv(GL_CURRENT_RASTER_POSITION, raster);
+
+  context.m_Layout.Place(text, context.m_Placed);
+  QueueGlyphs(GlyphAtlasOf(font_id, font), context.m_Placed, raster[0], raster[1], colour);
+}
+
+void DrawLaidOut(CTextContext& context, const std::wstring& text, float x, float y, uint8_t centred, int colour,
+                 int font_id) {
+  platform::Font& font = LoadedFont(font_id);
   context.m_FontId = font_id;
-  context.m_Layout.SetFont(font->second.get());
+  context.m_Layout.SetFont(&font);
 
   const CRenderEngine& engine = CRenderEngine::GetInstance();
   const float width = static_cast<float>(engine.m_Width);
@@ -39,16 +68,38 @@ void DrawLaidOut(CTextContext& context, const std::wstring& text, float x, float
   if (centred) shift = -0.5f * context.m_Layout.MeasureRight(text);
 
   glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT);
+  if (font.Kind() == platform::FontKind::kPixmap) {
+    DrawPixmapText(context, font_id, font, text, pixel_x, pixel_y, shift, colour);
+  } else {
+    // Texture fonts draw quads at the model-view origin, moved to the pixel.
+    DrawQueuedGlyphs();
+    glEnable(GL_TEXTURE_2D);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    SetColour(colour);
+    glTranslatef(shift + pixel_x, pixel_y, 0.0f);
+    context.m_Layout.Render(text);
+    glPopMatrix();
+  }
+  glColor3ub(255, 255, 255);
+  glPopAttrib();
+}
+
+void DrawPlaced(const std::wstring& text, float x, float y, int colour, int font_id, float line_length) {
+  CTextContext& context = CTextContext::Shared();
+  context.m_FontId = font_id;
+  context.m_Layout.SetFont(&LoadedFont(font_id));
+  context.m_Layout.SetAlignment(platform::TextAlignment::kCentre);
+  context.m_Layout.SetLineLength(line_length);
+  DrawQueuedGlyphs();
+  glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT);
   glEnable(GL_TEXTURE_2D);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
-  glColor3ub(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-  glTranslatef(shift, 0.0f, 0.0f);
-  // Pixmap fonts draw at the raster position (taking the colour set before it
-  // as theirs); texture fonts draw quads at the model-view origin, so they
-  // are moved to the same pixel.
-  glRasterPos2f(pixel_x, pixel_y);
-  if (font->second->Kind() == platform::FontKind::kTexture) glTranslatef(pixel_x, pixel_y, 0.0f);
+  glLoadIdentity();
+  glScalef(0.02f, 0.02f, 1.0f);
+  glTranslatef(51.0f * x - 500.0f, 51.0f * y, 1.0f);
+  SetColour(colour);
   context.m_Layout.Render(text);
   glColor3ub(255, 255, 255);
   glPopMatrix();
@@ -66,4 +117,39 @@ void DrawText(CTextContext& context, const std::u16string& text, float x, float 
 void DrawText(CTextContext& context, const std::string& text, float x, float y, uint8_t centred, int colour,
               int font_id) {
   DrawLaidOut(context, platform::Latin1ToWide(text), x, y, centred, colour, font_id);
+}
+
+void DrawParagraph(const std::u16string& text, float x, float y, int font_id, float line_length) {
+  CTextContext& context = CTextContext::Shared();
+  platform::Font& font = LoadedFont(font_id);
+  context.m_FontId = font_id;
+  context.m_Layout.SetFont(&font);
+  context.m_Layout.SetLineLength(line_length);
+  context.m_Layout.SetAlignment(platform::TextAlignment::kLeft);
+
+  const CRenderEngine& engine = CRenderEngine::GetInstance();
+  const float h = CSceneManager::GetInstance().GetOrthoSize();
+  const float a = engine.m_Aspect;
+  glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_LIST_BIT);
+  DrawPixmapText(context, font_id, font, platform::Utf16ToWide(text),
+                 static_cast<float>(engine.m_Width) * (x + a * h) / (2 * a * h),
+                 static_cast<float>(engine.m_Height) * (y + h) / (2 * h), 0.0f, 0xFFFFFF);
+  glColor3ub(255, 255, 255);
+  glPopAttrib();
+}
+
+void DrawSceneText(const std::u16string& text, float x, float y, int colour, int font_id, float line_length) {
+  DrawPlaced(platform::Utf16ToWide(text), x, y, colour, font_id, line_length);
+}
+
+void DrawSceneText(const std::string& text, float x, float y, int colour, int font_id, float line_length) {
+  DrawPlaced(platform::Latin1ToWide(text), x, y, colour, font_id, line_length);
+}
+
+void SetTextureScaleY(float y) {
+  glMatrixMode(GL_TEXTURE);
+  glLoadIdentity();
+  glScalef(1.0f, y, 1.0f);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
 }

@@ -1,5 +1,6 @@
 #include "engine/font_table.h"
 
+#include "engine/glyph_atlas.h"
 #include "platform/fatal_check.h"
 #include "platform/unicode.h"
 
@@ -19,4 +20,7 @@ void LoadFont(unsigned int size_points, int font_id, const std::u16string& path,
   fonts[font_id] = std::move(font);
 }
 
-void UnloadFonts() { FontTable().clear(); }
+void UnloadFonts() {
+  DeleteGlyphAtlases();
+  FontTable().clear();
+}

@@ -71,6 +71,11 @@ void CSceneManager::ApplyOrthoProjection() const {
   glLoadIdentity();
 }
 
+void CSceneManager::ClearFrame() const {
+  glClearColor(m_ClearColour[0], m_ClearColour[1], m_ClearColour[2], 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void ScreenToWorld(bool overlay, float& world_x, float& world_y, float pixel_x, float pixel_y) {
   const CRenderEngine& engine = CRenderEngine::GetInstance();
   const float width = static_cast<float>(engine.m_Width);

@@ -35,6 +35,8 @@ class CSceneManager : public CSingleton<CSceneManager> {
   // Projection := the 2-D overlay's orthographic projection; model-view :=
   // identity. Needs no camera.
   void ApplyOrthoProjection() const;
+  // Clears the colour (to m_ClearColour) and depth buffers for a new frame.
+  void ClearFrame() const;
 
   std::array<float, 3> m_ClearColour{0.0f, 0.0f, 0.0f};
 

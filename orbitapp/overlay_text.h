@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw_text.h"
+
 // One text of the window's furniture, drawn with DrawText at a 2-D overlay
 // position in a 0x00BBGGRR colour.
 struct OverlayText {
@@ -18,7 +20,7 @@ inline constexpr int kWhite = static_cast<int>(0xFFFFFFFF);
 inline constexpr int kBlack = static_cast<int>(0xFF000000);
 
 // Draws the texts in order through the shared text context; the caller has
-// pushed the window-pixel projection (PushOrtho2D).
+// pushed the window-pixel projection (CScopedOrtho2D).
 void DrawOverlayTextList(const std::vector<OverlayText>& texts);
 
 // The pixmap font of a style slot in a language (slot + 10 per language);
@@ -31,10 +33,6 @@ int SlotFont(int slot, int language);
 void DrawOverlayText(const std::u16string& text, float x, float y, int colour, int font_id);
 // The same for a narrow (Latin-1) text in font 36, laid out over the window's width.
 void DrawOverlayTextNarrow(float x, float y, int colour, const std::string& text);
-
-// Texture matrix := a scale by (1, y, 1); model-view := identity. Texture
-// fonts need y = 1; the renderer's own textures y = -1.
-void SetTextureScaleY(float y);
 
 // The distance scale's labels at orbit radii 2, 3, 4, 6 and 10: 0, D/8, D/4,
 // D/2 and D, D being the largest distance cut to a whole number; only the 0

@@ -1,5 +1,3 @@
-#include <GL/gl.h>
-
 #include "engine/font_table.h"
 #include "engine/geometry_component.h"
 #include "engine/math/math_utils.h"
@@ -266,11 +264,7 @@ void CSarvane::DrawOverlayTexts() {
   DrawSelectedPlanetName();
   CRenderQueue::GetInstance().Render2D();
   scene.ApplyOrthoProjection();
-  PushOrtho2D();
+  const CScopedOrtho2D window_pixels;
   DrawOverlayTextList(LayOutOverlayTexts());
   m_CommentaryBanner->Draw(m_Language);
-  glPushAttrib(GL_TRANSFORM_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glPopAttrib();
 }

@@ -1,7 +1,5 @@
 #include "orbitapp/sarvane.h"
 
-#include <GL/gl.h>
-
 #include "engine/camera_component.h"
 #include "engine/draw_text.h"
 #include "engine/font_table.h"
@@ -116,9 +114,7 @@ void CSarvane::Update(float dt) {
 }
 
 void CSarvane::Render() {
-  const auto& clear = CSceneManager::GetInstance().m_ClearColour;
-  glClearColor(clear[0], clear[1], clear[2], 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  CSceneManager::GetInstance().ClearFrame();
   if (m_CurrentState) {
     m_CurrentState->Render();
     m_ScreenDrawn = true;

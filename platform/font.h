@@ -1,12 +1,31 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
-// Fonts and text layout over FreeType and FTGL. Text is drawn at the current
-// raster position (pixmap fonts) or at the model-view origin (texture fonts).
+// Fonts and text layout over FreeType and FTGL. Texture fonts draw their text
+// at the model-view origin; pixmap fonts draw nothing themselves but place
+// their glyph bitmaps, which the caller draws.
 namespace platform {
 
 enum class FontKind { kPixmap, kTexture };
+
+// A pixmap glyph's coverage, one byte a pixel, top row first.
+struct GlyphBitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> coverage;
+};
+
+// A glyph as a layout placed it: the font's glyph number (Font::Glyph) and
+// the whole-pixel step from the text's raster origin to the bitmap's lower-left
+// corner. Glyphs without pixels (spaces) are not placed.
+struct PlacedGlyph {
+  int glyph;
+  int dx;
+  int dy;
+};
 
 // How a layout places a line within its line length; the values are FTGL's.
 enum class TextAlignment { kLeft = 0, kCentre = 1, kRight = 2, kJustify = 3 };
@@ -17,6 +36,8 @@ class Font {
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
   FontKind Kind() const { return m_Kind; }
+  // The bitmap of a glyph number a layout of this pixmap font has placed.
+  const GlyphBitmap& Glyph(int glyph) const;
 
  private:
   friend class TextLayout;
@@ -53,8 +74,12 @@ class TextLayout {
   // reads the bytes as UTF-8 and runs past the end of a cut-off sequence.
   // The x of the upper corner of the text's bounding box, laid out at the origin.
   float MeasureRight(const std::wstring& text);
-  // Renders the whole text at the origin with all render modes.
+  // Renders the whole text of a texture font at the origin with all render modes.
   void Render(const std::wstring& text);
+  // Lays out the whole text of a pixmap font, replacing `glyphs` with its
+  // glyphs in drawing order. Needs the OpenGL context: the font library
+  // saves and restores pixel state around a layout.
+  void Place(const std::wstring& text, std::vector<PlacedGlyph>& glyphs);
 
  private:
   struct Impl;

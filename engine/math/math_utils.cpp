@@ -63,3 +63,10 @@ void PushOrtho2D() {
   glOrtho(viewport[0], viewport[2], viewport[1], viewport[3], -1, 1);
   glPopAttrib();
 }
+
+CScopedOrtho2D::~CScopedOrtho2D() {
+  glPushAttrib(GL_TRANSFORM_BIT);
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glPopAttrib();
+}

@@ -21,3 +21,12 @@ RgbColour ParseHexColour(const std::string& text);
 // Pushes a projection matching the viewport in window pixels (origin bottom-left)
 // for raster text; the caller pops the projection matrix afterwards.
 void PushOrtho2D();
+
+// PushOrtho2D for as long as it lives; the projection is popped when it goes.
+class CScopedOrtho2D {
+ public:
+  CScopedOrtho2D() { PushOrtho2D(); }
+  ~CScopedOrtho2D();
+  CScopedOrtho2D(const CScopedOrtho2D&) = delete;
+  CScopedOrtho2D& operator=(const CScopedOrtho2D&) = delete;
+};

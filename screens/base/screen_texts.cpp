@@ -1,7 +1,5 @@
 #include "screens/base/screen_texts.h"
 
-#include <GL/gl.h>
-
 #include "engine/actor.h"
 #include "engine/font_table.h"
 #include "engine/math/math_utils.h"
@@ -37,10 +35,6 @@ OverlayText LogoText(const std::string& logo_actor) {
 }
 
 void DrawScreenTexts(const std::vector<OverlayText>& texts) {
-  PushOrtho2D();
+  const CScopedOrtho2D window_pixels;
   DrawOverlayTextList(texts);
-  glPushAttrib(GL_TRANSFORM_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glPopAttrib();
 }

@@ -25,7 +25,6 @@ class CHelpState : public CScreenBase {
   void ShowCopyrightPages();
   void HideCopyrightPages();
   void PlaceScroller();
-  static void DrawParagraph(const std::u16string& text, float x, float y, int font_id, float offset);
 
   int m_CurrentPage = HELP_PAGE_CONTROLS;
   CScrollArrows m_Arrows;

@@ -1,13 +1,12 @@
 // The help screen's drawing: its sprites, the tab titles, the "Done" caption,
 // the logo text and the paragraphs of the about and disclaimer pages.
-#include <GL/gl.h>
-
 #include "engine/draw_text.h"
 #include "engine/font_table.h"
 #include "engine/math/math_utils.h"
 #include "engine/render_engine.h"
 #include "engine/render_queue.h"
 #include "engine/scene_manager.h"
+#include "engine/text_batch.h"
 #include "engine/transform_component.h"
 #include "orbitapp/application_resources.h"
 #include "platform/fatal_check.h"
@@ -109,41 +108,12 @@ void CHelpState::Render() {
   TableView<Paragraph> paragraphs(kAboutParagraphs, 0);
   if (m_CurrentPage == HELP_PAGE_ABOUT) paragraphs = kAboutParagraphs;
   if (m_CurrentPage == HELP_PAGE_DISCLAIMER) paragraphs = kDisclaimerParagraphs;
-  PushOrtho2D();
+  const CScopedOrtho2D window_pixels;
+  const CTextBatch batch;
+  const float width = static_cast<float>(CRenderEngine::GetInstance().m_Width);
   for (const Paragraph& paragraph : paragraphs) {
     DrawParagraph(std::u16string(*CaptionFor(*paragraph.text, language)), paragraph.x,
                   language == LANGUAGE_ENGLISH ? paragraph.y_english : paragraph.y_chinese,
-                  FontId(kParagraphSlot, language), paragraph.line_offset);
+                  FontId(kParagraphSlot, language), width + paragraph.line_offset);
   }
-  glPushAttrib(GL_TRANSFORM_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glPopAttrib();
-}
-
-// One paragraph in white, wrapped at 1024 + offset pixels, its first line
-// starting at the window pixel of the 2-D point (x, y).
-void CHelpState::DrawParagraph(const std::u16string& text, float x, float y, int font_id, float offset) {
-  const auto font = FontTable().find(font_id);
-  if (font == FontTable().end()) platform::FatalCheck("Font not found");
-  CTextContext& context = CTextContext::Shared();
-  context.m_FontId = font_id;
-  context.m_Layout.SetFont(font->second.get());
-  const CRenderEngine& engine = CRenderEngine::GetInstance();
-  context.m_Layout.SetLineLength(static_cast<float>(engine.m_Width) + offset);
-  context.m_Layout.SetAlignment(platform::TextAlignment::kLeft);
-
-  const float h = CSceneManager::GetInstance().GetOrthoSize();
-  const float a = engine.m_Aspect;
-  glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_LIST_BIT);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glEnable(GL_TEXTURE_2D);
-  glColor3ub(255, 255, 255);
-  glRasterPos2f(static_cast<float>(engine.m_Width) * (x + a * h) / (2 * a * h),
-                static_cast<float>(engine.m_Height) * (y + h) / (2 * h));
-  context.m_Layout.Render(platform::Utf16ToWide(text));
-  glColor3ub(255, 255, 255);
-  glPopMatrix();
-  glPopAttrib();
 }

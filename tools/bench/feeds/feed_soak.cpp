@@ -118,13 +118,12 @@ int main(int argc, char** argv) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     CSceneManager::GetInstance().ApplyOrthoProjection();
     CRenderQueue::GetInstance().Render2D();
-    PushOrtho2D();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    banner->Draw(0);
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    {
+      const CScopedOrtho2D window_pixels;
+      glMatrixMode(GL_MODELVIEW);
+      glLoadIdentity();
+      banner->Draw(0);
+    }
     CApplicationManager::GetInstance().GetWindow()->SwapBuffers();
 
     if (now >= next_sample) {
