@@ -26,6 +26,9 @@ class CGeometryComponent : public IActorComponent,
   void Render() override;
   int GetType() const override { return COMPONENT_GEOMETRY; }
   void HandleMessage(MessagePtr message) override;
+  // Drawing reads the matrix itself, and the transform's own messages always
+  // carry it, which is all that HandleMessage checks.
+  bool FollowsTransform() const override { return false; }
 
   // Moves the component to the end of the 2-D overlay list; there is no way back.
   void Set2D();
