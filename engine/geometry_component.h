@@ -35,8 +35,8 @@ class CGeometryComponent : public IActorComponent,
   void SetTexture(const std::string& sub_mesh_name, int texture_id);
   void SetTexture(const std::string& file_name, int tex_gen_method, const std::string& sub_mesh_name);
 
-  // Adds the visible sub-meshes, in name order, to the batch.
-  void AppendTo(CDrawBatch& batch) const;
+  // Adds the visible sub-meshes, in name order, to the sink.
+  void AppendTo(IDrawSink& sink) const;
 
   int m_Flags = 0;
   int m_Primitive = PRIM_TRIANGLES;
