@@ -1,17 +1,9 @@
 #include "engine/draw_cache.h"
 
-#include <GL/gl.h>
-
 #include "engine/geometry_component.h"
 #include "engine/mesh_component.h"
 
 CDrawCache::CDrawCache(RangeSubmitter submit) : m_Submit(std::move(submit)) {}
-
-void CDrawCache::SubmitRange(const CDrawState& state, const CBatchVertex* vertices, const uint32_t* indices,
-                             size_t index_count, bool hand_over) {
-  SubmitToOpenGL(state, vertices, indices, index_count);
-  if (hand_over) glFlush();
-}
 
 // Takes the sub-meshes of one entry after the other into the cache's arrays.
 class CDrawCache::Builder : public IDrawSink {
@@ -21,8 +13,8 @@ class CDrawCache::Builder : public IDrawSink {
   void Append(const CSubMesh& sub_mesh, const CMatrix44& world, const CDrawState& state) override {
     if (!DrawsAnything(sub_mesh, state)) return;
     auto& stretches = m_Cache.m_Stretches;
-    if (stretches.empty() || stretches.back().hand_over || stretches.back().state != state) {
-      stretches.push_back(Stretch{state, m_Cache.m_Indices.size(), 0, false});
+    if (stretches.empty() || stretches.back().state != state) {
+      stretches.push_back(Stretch{state, m_Cache.m_Indices.size(), 0});
     }
     Entry& entry = m_Cache.m_Entries.back();
     entry.world = &world;
@@ -37,11 +29,6 @@ class CDrawCache::Builder : public IDrawSink {
     stretches.back().index_count += sub_mesh.m_Indices.size();
   }
 
-  // Ends the stretch under way, so that what is built so far is handed over.
-  void HandOver() {
-    if (!m_Cache.m_Stretches.empty()) m_Cache.m_Stretches.back().hand_over = true;
-  }
-
  private:
   CDrawCache& m_Cache;
 };
@@ -54,7 +41,6 @@ void CDrawCache::Rebuild(const std::list<std::shared_ptr<CGeometryComponent>>& e
   m_Indices.clear();
   m_Stretches.clear();
   Builder builder(*this);
-  size_t since_hand_over = 0;
   for (const auto& geometry : entries) {
     Entry entry;
     entry.geometry = geometry.get();
@@ -65,12 +51,7 @@ void CDrawCache::Rebuild(const std::list<std::shared_ptr<CGeometryComponent>>& e
     entry.enabled = geometry->IsEnabled();
     entry.first_vertex = m_Vertices.size();
     m_Entries.push_back(entry);
-    if (!entry.enabled) continue;
-    geometry->AppendTo(builder);
-    if (++since_hand_over == kEntriesPerHandOver) {
-      builder.HandOver();
-      since_hand_over = 0;
-    }
+    if (entry.enabled) geometry->AppendTo(builder);
   }
   m_Built = true;
 }
@@ -110,7 +91,6 @@ void CDrawCache::Draw(const std::list<std::shared_ptr<CGeometryComponent>>& entr
   }
   if (!current) Rebuild(entries);
   for (const Stretch& stretch : m_Stretches) {
-    m_Submit(stretch.state, m_Vertices.data(), m_Indices.data() + stretch.first_index, stretch.index_count,
-             stretch.hand_over);
+    m_Submit(stretch.state, m_Vertices.data(), m_Indices.data() + stretch.first_index, stretch.index_count);
   }
 }

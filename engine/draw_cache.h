@@ -12,9 +12,9 @@ class CGeometryComponent;
 class CMeshComponent;
 
 // Hands one stretch of the cache's indices to OpenGL (SubmitToOpenGL) or, in
-// tests, records it; `hand_over` follows every kEntriesPerHandOver entries.
+// tests, records it.
 using RangeSubmitter = std::function<void(const CDrawState& state, const CBatchVertex* vertices,
-                                          const uint32_t* indices, size_t index_count, bool hand_over)>;
+                                          const uint32_t* indices, size_t index_count)>;
 
 // The vertex array of one render-queue list, kept from frame to frame instead
 // of being built again for every frame. Only what changed is redone: an entry
@@ -25,12 +25,10 @@ using RangeSubmitter = std::function<void(const CDrawState& state, const CBatchV
 // list's order, exactly as a batch built afresh would draw it.
 class CDrawCache {
  public:
-  // Entries drawn between two hand-overs to the rasteriser (glFlush): the
-  // software rasteriser's threads draw what is handed over while the rest
-  // is submitted.
-  static constexpr size_t kEntriesPerHandOver = 2048;
-
-  explicit CDrawCache(RangeSubmitter submit = SubmitRange);
+  explicit CDrawCache(RangeSubmitter submit = [](const CDrawState& state, const CBatchVertex* vertices,
+                                                 const uint32_t* indices, size_t index_count) {
+    SubmitToOpenGL(state, vertices, indices, index_count);
+  });
 
   // The list was changed: the next Draw builds the array anew. The owner of
   // the list calls it on every change, since until then the cache reads the
@@ -43,10 +41,6 @@ class CDrawCache {
   size_t Rebuilds() const { return m_Rebuilds; }
 
  private:
-  // SubmitToOpenGL, then a glFlush at a hand-over.
-  static void SubmitRange(const CDrawState& state, const CBatchVertex* vertices, const uint32_t* indices,
-                          size_t index_count, bool hand_over);
-
   // What an entry's part of the array was built from.
   struct Entry {
     const CGeometryComponent* geometry = nullptr;
@@ -65,7 +59,6 @@ class CDrawCache {
     CDrawState state;
     size_t first_index = 0;
     size_t index_count = 0;
-    bool hand_over = false;
   };
   class Builder;
 

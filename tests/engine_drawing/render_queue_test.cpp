@@ -128,7 +128,7 @@ TEST_F(RenderQueue, DrawStateFollowsFlagsAndPrimitive) {
 }
 
 // What a draw puts on screen, in order: each index as its draw state and
-// vertex, with a hand-over wherever one was asked for.
+// vertex.
 using DrawnVertex = std::tuple<int, bool, int, std::vector<uint8_t>>;
 void AddDrawn(std::vector<DrawnVertex>& drawn, const CDrawState& state, const CBatchVertex* vertices,
               const uint32_t* indices, size_t count) {
@@ -175,7 +175,7 @@ TEST_F(RenderQueue, CachedSceneDrawsWhatAFreshBatchDrawsAfterEveryChange) {
   CreatePlanet("Planet2", 0, 5, 8);
   std::vector<DrawnVertex> drawn;
   CDrawCache cache([&drawn](const CDrawState& state, const CBatchVertex* vertices, const uint32_t* indices,
-                            size_t count, bool) { AddDrawn(drawn, state, vertices, indices, count); });
+                            size_t count) { AddDrawn(drawn, state, vertices, indices, count); });
   cache.Draw(Queue().List3D());
   for (const Case& c : cases) {
     c.change();
