@@ -51,7 +51,7 @@ ComponentPtr CActor::AddComponent(ComponentPtr component) {
   if (m_SlotCount == kMaxComponents) platform::FatalCheck("Too many components");
   const auto at = m_Slots.begin() + (place - begin_slots());
   std::move_backward(at, m_Slots.begin() + m_SlotCount, m_Slots.begin() + m_SlotCount + 1);
-  *at = Slot{type, component->HasUpdate(), component->TakesMessages(), component};
+  *at = Slot{type, component->HasUpdate(), component->TakesMessages(), component->FollowsTransform(), component};
   ++m_SlotCount;
   component->SetOwner(shared_from_this());
   component->Init();

@@ -38,6 +38,14 @@ class CActor : public std::enable_shared_from_this<CActor> {
   const std::shared_ptr<CTransformComponent>& GetTransform() const { return m_Transform; }
   const std::shared_ptr<CMeshComponent>& GetMesh() const { return m_Mesh; }
 
+  // Whether a component acts on a change of the transform (FollowsTransform).
+  bool HasTransformFollower() const {
+    for (const Slot* slot = begin_slots(); slot != end_slots(); ++slot) {
+      if (slot->follows_transform) return true;
+    }
+    return false;
+  }
+
   // Asks for the components' objects, which the next Update reads.
   void PrefetchComponents() const;
 
@@ -59,6 +67,7 @@ class CActor : public std::enable_shared_from_this<CActor> {
     int type = 0;
     bool updates = false;         // HasUpdate
     bool takes_messages = false;  // TakesMessages
+    bool follows_transform = false;  // FollowsTransform
     ComponentPtr component;
   };
   static constexpr size_t kMaxComponents = 12;

@@ -40,6 +40,10 @@ class IActorComponent : public CPublisherManager {
   // a call and a memory access per such component and step.
   virtual bool HasUpdate() const { return true; }
   virtual bool TakesMessages() const { return true; }
+  // Whether a change of the owner's transform means anything to the
+  // component. A transform whose owner has no such component, and no other
+  // subscriber, publishes nothing: every orbiting planet moves every step.
+  virtual bool FollowsTransform() const { return TakesMessages(); }
 
   void SetOwner(std::shared_ptr<CActor> owner) { m_pParent = std::move(owner); }
   const std::shared_ptr<CActor>& GetOwner() const { return m_pParent; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -38,23 +39,51 @@ struct CDrawRun {
 
 using DrawSubmitter = std::function<void(const CDrawRun& run)>;
 
-// Draws a run with the fixed-function pipeline: binds its texture (texturing
-// off for a run without one), uses its colours or the current colour, and
-// leaves the texture-coordinate and colour arrays and 2-D texturing disabled
-// and the current colour white.
-void SubmitToOpenGL(const CDrawRun& run);
+// Draws `index_count` indices into `vertices` with the fixed-function
+// pipeline: binds the state's texture (texturing off without one), uses the
+// vertex colours or the current colour, and leaves the texture-coordinate and
+// colour arrays and 2-D texturing disabled and the current colour white.
+void SubmitToOpenGL(const CDrawState& state, const CBatchVertex* vertices, const uint32_t* indices,
+                    size_t index_count);
+inline void SubmitToOpenGL(const CDrawRun& run) {
+  SubmitToOpenGL(run.state, run.vertices.data(), run.indices.data(), run.indices.size());
+}
+
+// Whether a sub-mesh drawn in the state puts anything on screen: primitives
+// other than lines and triangles, and empty index lists, draw nothing.
+inline bool DrawsAnything(const CSubMesh& sub_mesh, const CDrawState& state) {
+  return (state.primitive == PRIM_LINES || state.primitive == PRIM_TRIANGLES) && !sub_mesh.m_Indices.empty();
+}
+
+// A vertex (CVertex or CBatchVertex) in the batch layout, moved by the
+// (affine) world matrix.
+template <typename Vertex>
+CBatchVertex MovedVertex(const Vertex& in, const CMatrix44& world) {
+  const float* m = world.data();
+  return CBatchVertex{in.r, in.g, in.b, in.a,
+                      m[0] * in.x + m[4] * in.y + m[8] * in.z + m[12],
+                      m[1] * in.x + m[5] * in.y + m[9] * in.z + m[13],
+                      m[2] * in.x + m[6] * in.y + m[10] * in.z + m[14], in.u, in.v};
+}
+
+// Where a geometry component puts its visible sub-meshes, in drawing order.
+class IDrawSink {
+ public:
+  virtual ~IDrawSink() = default;
+  virtual void Append(const CSubMesh& sub_mesh, const CMatrix44& world, const CDrawState& state) = 0;
+};
 
 // Collects sub-meshes in drawing order and hands each stretch of consecutive
 // ones that share a draw state to the submitter as one run. Software OpenGL
 // spends a frame on per-call set-up, so thousands of small quads must not be
 // one call each; moving the vertices on the CPU keeps the draw order exact.
-class CDrawBatch {
+class CDrawBatch : public IDrawSink {
  public:
-  explicit CDrawBatch(DrawSubmitter submit = SubmitToOpenGL) : m_Submit(std::move(submit)) {}
+  explicit CDrawBatch(DrawSubmitter submit = [](const CDrawRun& run) { SubmitToOpenGL(run); })
+      : m_Submit(std::move(submit)) {}
 
-  // Adds the sub-mesh moved by the (affine) world matrix. Primitives other
-  // than lines and triangles draw nothing and are skipped.
-  void Append(const CSubMesh& sub_mesh, const CMatrix44& world, const CDrawState& state);
+  // Adds the sub-mesh moved by the (affine) world matrix, unless it draws nothing.
+  void Append(const CSubMesh& sub_mesh, const CMatrix44& world, const CDrawState& state) override;
   // Submits what is pending.
   void Flush();
 

@@ -52,13 +52,13 @@ void CGeometryComponent::SetTexture(const std::string& file_name, int tex_gen_me
   SetTexture(sub_mesh_name, CTextureManager::GetInstance().LoadTexture(file_name, tex_gen_method));
 }
 
-void CGeometryComponent::AppendTo(CDrawBatch& batch) const {
+void CGeometryComponent::AppendTo(IDrawSink& sink) const {
   CDrawState state;
   state.vertex_colours = (m_Flags & GEOMETRY_VERTEX_COLOURS) != 0;
   state.primitive = m_Primitive;
   for (const auto& [name, sub_mesh] : m_Mesh->GetSubMeshes()) {
     if (!sub_mesh->m_Visible) continue;
     state.texture = (m_Flags & GEOMETRY_TEXTURED) != 0 ? sub_mesh->m_TextureId : 0;
-    batch.Append(*sub_mesh, *m_World, state);
+    sink.Append(*sub_mesh, *m_World, state);
   }
 }

@@ -26,14 +26,17 @@ class CGeometryComponent : public IActorComponent,
   void Render() override;
   int GetType() const override { return COMPONENT_GEOMETRY; }
   void HandleMessage(MessagePtr message) override;
+  // Drawing reads the matrix itself, and the transform's own messages always
+  // carry it, which is all that HandleMessage checks.
+  bool FollowsTransform() const override { return false; }
 
   // Moves the component to the end of the 2-D overlay list; there is no way back.
   void Set2D();
   void SetTexture(const std::string& sub_mesh_name, int texture_id);
   void SetTexture(const std::string& file_name, int tex_gen_method, const std::string& sub_mesh_name);
 
-  // Adds the visible sub-meshes, in name order, to the batch.
-  void AppendTo(CDrawBatch& batch) const;
+  // Adds the visible sub-meshes, in name order, to the sink.
+  void AppendTo(IDrawSink& sink) const;
 
   int m_Flags = 0;
   int m_Primitive = PRIM_TRIANGLES;

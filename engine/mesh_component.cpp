@@ -38,6 +38,7 @@ void CMeshComponent::AddQuad(const std::string& name) {
   }
   quad->m_Indices = {0, 1, 3, 2, 3, 1};
   m_SubMeshes[name] = quad;
+  ++m_Revision;
 }
 
 void CMeshComponent::AddLine(const std::string& name) {
@@ -46,16 +47,31 @@ void CMeshComponent::AddLine(const std::string& name) {
   line->m_Vertices[1].y = 1.0f;
   line->m_Indices = {0, 1};
   m_SubMeshes[name] = line;
+  ++m_Revision;
 }
 
-const SubMeshPtr& CMeshComponent::GetSubMesh(const std::string& name) const {
+const SubMeshPtr& CMeshComponent::Find(const std::string& name) const {
   auto found = m_SubMeshes.find(name);
   if (found == m_SubMeshes.end()) platform::FatalCheck("SubMesh not found");
   return found->second;
 }
 
-void CMeshComponent::ShowSubMesh(const std::string& name) { GetSubMesh(name)->m_Visible = 1; }
-void CMeshComponent::HideSubMesh(const std::string& name) { GetSubMesh(name)->m_Visible = 0; }
+const SubMeshPtr& CMeshComponent::GetSubMesh(const std::string& name) const {
+  const SubMeshPtr& sub_mesh = Find(name);
+  ++m_Revision;
+  return sub_mesh;
+}
+
+void CMeshComponent::ShowSubMesh(const std::string& name) { SetVisible(name, 1); }
+void CMeshComponent::HideSubMesh(const std::string& name) { SetVisible(name, 0); }
+
+void CMeshComponent::SetVisible(const std::string& name, uint8_t visible) {
+  // Screens show what is shown already every frame; that is no change to draw anew.
+  CSubMesh& sub_mesh = *Find(name);
+  if (sub_mesh.m_Visible == visible) return;
+  sub_mesh.m_Visible = visible;
+  ++m_Revision;
+}
 
 void CMeshComponent::SetSubMeshColour(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha,
                                       const std::string& name) {
@@ -86,7 +102,7 @@ void CMeshComponent::SetLinePoints(const std::string& name, Point2 p0, Point2 p1
 }
 
 std::array<Point3, 2> CMeshComponent::GetLinePoints(const std::string& name) const {
-  const auto& sub_mesh = *GetSubMesh(name);
+  const auto& sub_mesh = ReadSubMesh(name);
   RequireLine(sub_mesh);
   const auto& v = sub_mesh.m_Vertices;
   return {Point3{v[0].x, v[0].y, v[0].z}, Point3{v[1].x, v[1].y, v[1].z}};
@@ -103,7 +119,7 @@ void CMeshComponent::SetScale(float x, float y, float z, const std::string& name
 std::array<Point3, 2> CMeshComponent::GetBounds3D(const std::string& name) const {
   Point3 lo{FLT_MAX, FLT_MAX, FLT_MAX};
   Point3 hi{-FLT_MAX, -FLT_MAX, -FLT_MAX};
-  for (const CVertex& v : GetSubMesh(name)->m_Vertices) {
+  for (const CVertex& v : ReadSubMesh(name).m_Vertices) {
     lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
     hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
   }

@@ -39,7 +39,11 @@ class CMeshComponent : public IActorComponent {
   void AddQuad(const std::string& name);
   void AddLine(const std::string& name);
 
+  // The sub-mesh to change: counts as a change of the mesh (Revision), since
+  // the caller may edit it through the pointer.
   const SubMeshPtr& GetSubMesh(const std::string& name) const;
+  // The sub-mesh to read only.
+  const CSubMesh& ReadSubMesh(const std::string& name) const { return *Find(name); }
   void ShowSubMesh(const std::string& name);
   void HideSubMesh(const std::string& name);
   void SetSubMeshColour(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha, const std::string& name);
@@ -57,9 +61,16 @@ class CMeshComponent : public IActorComponent {
 
   const std::map<std::string, SubMeshPtr>& GetSubMeshes() const { return m_SubMeshes; }
   const Point3& GetScale() const { return m_Scale; }
+  // Changes with every change of a sub-mesh, so that the drawing cache knows
+  // when its copy of the vertices is out of date.
+  uint32_t Revision() const { return m_Revision; }
 
  private:
+  const SubMeshPtr& Find(const std::string& name) const;
+  void SetVisible(const std::string& name, uint8_t visible);
+
   Point3 m_Scale{1, 1, 1};
+  mutable uint32_t m_Revision = 0;
   std::map<std::string, SubMeshPtr> m_SubMeshes;
 };
 

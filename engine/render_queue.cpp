@@ -1,7 +1,5 @@
 #include "engine/render_queue.h"
 
-#include <GL/gl.h>
-
 #include <cstdio>
 
 #include "engine/geometry_component.h"
@@ -12,6 +10,7 @@ CRenderQueue::~CRenderQueue() { std::printf("~CRenderQueue\n"); }
 void CRenderQueue::IndexedList::Append(const GeometryPtr& component) {
   entries.push_back(component);
   places[component.get()].push_back(std::prev(entries.end()));
+  drawing.Invalidate();
 }
 
 void CRenderQueue::IndexedList::RemoveAll(const GeometryPtr& component) {
@@ -19,6 +18,7 @@ void CRenderQueue::IndexedList::RemoveAll(const GeometryPtr& component) {
   if (found == places.end()) return;
   for (const auto& place : found->second) entries.erase(place);
   places.erase(found);
+  drawing.Invalidate();
 }
 
 void CRenderQueue::Add(const GeometryPtr& component) { m_Scene.Append(component); }
@@ -35,6 +35,7 @@ void CRenderQueue::Remove(const GeometryPtr& component) {
 void CRenderQueue::SortList3D(const std::function<bool(const GeometryPtr&, const GeometryPtr&)>& goes_before) {
   // The list's own merge sort is stable and keeps every place valid.
   m_Scene.entries.sort(goes_before);
+  m_Scene.drawing.Invalidate();
 }
 
 void CRenderQueue::Render3D() {
@@ -42,13 +43,13 @@ void CRenderQueue::Render3D() {
   scene.GetActiveCamera();
   if (m_Scene.entries.empty()) return;
   scene.ApplyCameraProjection();
-  Draw(m_Scene.entries);
+  m_Scene.Draw();
 }
 
 void CRenderQueue::Render2D() {
   if (m_Overlay.entries.empty()) return;
   CSceneManager::GetInstance().ApplyOrthoProjection();
-  Draw(m_Overlay.entries);
+  m_Overlay.Draw();
 }
 
 std::vector<CDrawRun> CRenderQueue::CollectScene() const {
@@ -59,20 +60,4 @@ std::vector<CDrawRun> CRenderQueue::CollectScene() const {
   }
   batch.Flush();
   return runs;
-}
-
-void CRenderQueue::Draw(const std::list<GeometryPtr>& entries) {
-  size_t since_hand_over = 0;
-  for (const GeometryPtr& entry : entries) {
-    if (!entry->IsEnabled()) continue;
-    entry->AppendTo(m_Batch);
-    if (++since_hand_over == kEntriesPerHandOver) {
-      // Software OpenGL rasterises on its own threads once work is flushed:
-      // what is built so far is drawn there while the rest is built here.
-      m_Batch.Flush();
-      glFlush();
-      since_hand_over = 0;
-    }
-  }
-  m_Batch.Flush();
 }

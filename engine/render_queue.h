@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/draw_batch.h"
+#include "engine/draw_cache.h"
 #include "engine/singleton.h"
 
 class CGeometryComponent;
@@ -41,21 +42,18 @@ class CRenderQueue : public CSingleton<CRenderQueue> {
   const std::list<GeometryPtr>& List2D() const { return m_Overlay.entries; }
 
  private:
-  // Draws the enabled entries in order, batched; every kEntriesPerHandOver
-  // entries the batch so far is drawn and flushed to the rasterizer.
-  void Draw(const std::list<GeometryPtr>& entries);
-  static constexpr size_t kEntriesPerHandOver = 2048;
-
   // A list with the places of each component's copies, so that taking a
-  // component out costs the same however long the list is.
+  // component out costs the same however long the list is, and the vertex
+  // array its enabled entries are drawn from.
   struct IndexedList {
     std::list<GeometryPtr> entries;
     std::unordered_map<const CGeometryComponent*, std::vector<std::list<GeometryPtr>::iterator>> places;
+    CDrawCache drawing;
     void Append(const GeometryPtr& component);
     void RemoveAll(const GeometryPtr& component);
+    void Draw() { drawing.Draw(entries); }
   };
 
   IndexedList m_Scene;
   IndexedList m_Overlay;
-  CDrawBatch m_Batch;
 };

@@ -20,6 +20,8 @@ class CSelectionComponent : public IActorComponent,
   int GetType() const override { return COMPONENT_SELECTION; }
   bool HasUpdate() const override { return false; }
   void HandleMessage(MessagePtr message) override;
+  // A click reads the transform when it comes.
+  bool FollowsTransform() const override { return false; }
 
   // m_Radius from m_SubMeshName, the bounds from "Default".
   void UpdateExtents();

@@ -19,6 +19,8 @@ class CDragHandleComponent : public IActorComponent,
   void Init() override;
   void Shutdown() override;
   void HandleMessage(MessagePtr message) override;
+  // A drag reads the transform when it comes.
+  bool FollowsTransform() const override { return false; }
 
   // Re-measures the grab area from the sub-mesh "Default".
   void UpdateBounds();

@@ -53,6 +53,11 @@ void CTransformComponent::PublishMatrix() {
   // After Shutdown the publisher is gone: a move of a destroyed actor is a
   // fault of its caller, fatal like every publish without a publisher.
   if (!m_ChangedPublisher) platform::FatalCheck("Message not found");
+  // A change that only the owner would hear, and none of its components acts
+  // on, is not sent: each of them would ignore it.
+  if (!(m_pParent && m_pParent->HasTransformFollower()) && !m_ChangedPublisher->HasListenerOtherThan(m_pParent.get())) {
+    return;
+  }
   // The message carries the live matrix, so one message serves every change
   // of the same owner: an orbiting planet moves every step without allocating.
   if (!m_ChangedMessage || m_ChangedMessage->sender != m_pParent) {

@@ -27,11 +27,11 @@ void CPlanetComponent::Update(float) {
 LocalizedText CPlanetComponent::GetNames() const { return {m_EnglishName, m_TraditionalName, m_SimplifiedName}; }
 
 uint8_t IsRingVisible(const CMeshComponent& mesh) {
-  return mesh.GetSubMesh(std::string(Constants::SUBMESH_ARING))->m_Visible;
+  return mesh.ReadSubMesh(std::string(Constants::SUBMESH_ARING)).m_Visible;
 }
 
 uint32_t PackedColour(const CMeshComponent& mesh, const std::string& sub_mesh) {
-  const auto& vertices = mesh.GetSubMesh(sub_mesh)->m_Vertices;
+  const auto& vertices = mesh.ReadSubMesh(sub_mesh).m_Vertices;
   if (vertices.empty()) return 0;
   const CVertex& first = vertices.front();
   return uint32_t{first.r} | uint32_t{first.g} << 8 | uint32_t{first.b} << 16 | uint32_t{first.a} << 24;

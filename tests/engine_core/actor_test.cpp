@@ -17,8 +17,10 @@ std::vector<std::string> g_log;
 // A component that records what reaches it.
 class RecordingComponent : public IActorComponent {
  public:
-  explicit RecordingComponent(int type) : m_Type(type) {}
+  explicit RecordingComponent(int type, bool follows_transform = true)
+      : m_Type(type), m_FollowsTransform(follows_transform) {}
   int GetType() const override { return m_Type; }
+  bool FollowsTransform() const override { return m_FollowsTransform; }
   void Update(float) override { g_log.push_back("update " + std::to_string(m_Type)); }
   void HandleMessage(MessagePtr message) override {
     g_log.push_back("message " + std::to_string(message->id) + " to " + std::to_string(m_Type));
@@ -26,6 +28,7 @@ class RecordingComponent : public IActorComponent {
 
  private:
   int m_Type;
+  bool m_FollowsTransform;
 };
 
 ActorPtr MakeActor(const std::string& name) {
@@ -214,6 +217,41 @@ TEST_F(Actors, TransformPublishesTheLiveMatrix) {
   actor->GetTransform()->MoveY(0.5f);
   actor->GetTransform()->MoveY(0.5f);
   EXPECT_FLOAT_EQ((*received->Get())[13], 3.0f);
+}
+
+// A move is sent only where something acts on it; once sent, the owner hands
+// it to every enabled component as always.
+TEST_F(Actors, TransformChangesAreSentOnlyWhereSomethingFollowsThem) {
+  struct Case {
+    const char* what;
+    bool with_follower;
+    bool outside_subscriber;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"nothing follows", false, false, {}},
+      {"a component follows", true, false, {"message 16 to 1", "message 16 to 5"}},
+      {"another subscriber", false, true, {"message 16 to 1", "outside"}},
+  };
+  struct Outside {
+    void Take(MessagePtr message) {
+      EXPECT_EQ(message->sender, owner);
+      g_log.push_back("outside");
+    }
+    ActorPtr owner;
+  };
+  for (const Case& c : cases) {
+    g_log.clear();
+    ActorPtr actor = MakeActor("A");
+    actor->AddComponent(std::make_shared<RecordingComponent>(1, false));
+    if (c.with_follower) actor->AddComponent(std::make_shared<RecordingComponent>(5, true));
+    auto outside = std::make_shared<Outside>(Outside{actor});
+    if (c.outside_subscriber) Subscribe(*actor->GetTransform(), E_TRANSFORM_CHANGED, outside, &Outside::Take);
+    actor->GetTransform()->SetPosition(1, 2, 3);
+    EXPECT_EQ(g_log, c.expected) << c.what;
+    if (c.outside_subscriber) Unsubscribe(*actor->GetTransform(), E_TRANSFORM_CHANGED, outside);
+    DestroyActor("A");
+  }
 }
 
 TEST_F(Actors, MovingOrScalingADestroyedActorIsFatal) {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "engine/math/matrix44.h"
 #include "engine/render_queue.h"
@@ -151,6 +154,41 @@ TEST_F(Drawing, LaterEntriesCoverEarlierOnesAndDisabledOnesAreSkippedInPlace) {
     const Frame frame;
     EXPECT_EQ(frame.AtWorld(0.5f, 0), c.overlap) << "upper enabled " << c.upper_enabled;
     EXPECT_EQ(frame.AtWorld(5, 0), kBlue);
+  }
+}
+
+// The scene's vertex array is kept from frame to frame; after each change of
+// the scene list the frame is still the one a batch built afresh draws.
+TEST_F(Drawing, KeptSceneArrayDrawsEachFrameAsAFreshBatchWould) {
+  const Rgb colours[] = {kRed, kGreen, kBlue, kYellow};
+  for (int i = 0; i < 4; ++i) {
+    const ActorPtr quad = CreateQuadActor("Quad" + std::to_string(i), 1.5f * i - 2, 0, 3, 3);
+    quad->GetMesh()->SetSubMeshColour(colours[i].r, colours[i].g, colours[i].b, 255, "Default");
+    GeometryOf(quad)->m_Flags |= GEOMETRY_VERTEX_COLOURS;
+  }
+  CRenderQueue& queue = CRenderQueue::GetInstance();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"first frame", [] {}},
+      {"moved", [] { FindActor("Quad1")->GetTransform()->SetPosition(3, 1, 0); }},
+      {"re-ordered",
+       [&queue] {
+         queue.SortList3D([](const GeometryPtr& a, const GeometryPtr& b) {
+           return a->GetOwner()->GetName() > b->GetOwner()->GetName();
+         });
+       }},
+      {"added", [] { CreateQuadActor("Quad4", 0, 2, 2, 2); }},
+      {"destroyed", [] { DestroyActor("Quad2"); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    ClearFrame();
+    Draw3D();
+    const Frame kept;
+    ClearFrame();
+    CSceneManager::GetInstance().ApplyCameraProjection();
+    for (const CDrawRun& run : queue.CollectScene()) SubmitToOpenGL(run);
+    const Frame fresh;
+    EXPECT_TRUE(kept.Pixels() == fresh.Pixels()) << what;
   }
 }
 

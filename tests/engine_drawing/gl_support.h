@@ -44,6 +44,7 @@ class Frame {
     return Rgb{p[0], p[1], p[2]};
   }
   // The pixel under a point of a view of half-height 10 centred on the window.
+  const std::vector<uint8_t>& Pixels() const { return m_Pixels; }
   Rgb AtWorld(float x, float y) const { return At(512 + static_cast<int>(x * 38.4f), 384 + static_cast<int>(y * 38.4f)); }
 
  private:

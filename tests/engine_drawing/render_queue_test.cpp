@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
 #include <vector>
 
+#include "engine/draw_cache.h"
 #include "engine/render_queue.h"
 #include "tests/engine_drawing/drawing_support.h"
 
@@ -121,6 +124,66 @@ TEST_F(RenderQueue, DrawStateFollowsFlagsAndPrimitive) {
       EXPECT_EQ(g_runs[0].state, c.state) << c.what;
     }
     DestroyActor("Quad");
+  }
+}
+
+// What a draw puts on screen, in order: each index as its draw state and
+// vertex.
+using DrawnVertex = std::tuple<int, bool, int, std::vector<uint8_t>>;
+void AddDrawn(std::vector<DrawnVertex>& drawn, const CDrawState& state, const CBatchVertex* vertices,
+              const uint32_t* indices, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&vertices[indices[i]]);
+    drawn.emplace_back(state.texture, state.vertex_colours, state.primitive,
+                       std::vector<uint8_t>(bytes, bytes + sizeof(CBatchVertex)));
+  }
+}
+
+std::vector<DrawnVertex> DrawnFresh() {
+  std::vector<DrawnVertex> drawn;
+  for (const CDrawRun& run : CRenderQueue::GetInstance().CollectScene()) {
+    AddDrawn(drawn, run.state, run.vertices.data(), run.indices.data(), run.indices.size());
+  }
+  return drawn;
+}
+
+// The cached array is kept between frames, yet after any change of an entry
+// it draws exactly what a batch built afresh draws; a move alone only moves
+// vertices. (Changes of the list itself are the queue's to announce.)
+TEST_F(RenderQueue, CachedSceneDrawsWhatAFreshBatchDrawsAfterEveryChange) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool builds_anew;
+  };
+  const auto mesh = [](const char* actor) { return FindActor(actor)->GetMesh(); };
+  const Case cases[] = {
+      {"nothing", [] {}, false},
+      {"moved", [] { FindActor("Planet1")->GetTransform()->SetPosition(4, 4, 0); }, false},
+      {"recoloured", [&] { mesh("Planet0")->SetSubMeshColour(1, 2, 3, 4, "Default"); }, true},
+      {"ring shown", [&] { mesh("Planet2")->ShowSubMesh("ARing"); }, true},
+      {"scaled", [&] { mesh("Planet0")->SetScale(2, 2, 1, "ZInner"); }, true},
+      {"edited through the sub-mesh", [&] { mesh("Planet1")->GetSubMesh("Default")->m_Vertices[0].u = 0.25f; }, true},
+      {"texture", [] { GeometryOf(FindActor("Planet1"))->SetTexture("ZInner", 9); }, true},
+      {"flags", [] { GeometryOf(FindActor("Planet0"))->m_Flags = GEOMETRY_TEXTURED; }, true},
+      {"primitive", [] { GeometryOf(FindActor("Planet2"))->m_Primitive = PRIM_LINES; }, true},
+      {"hidden", [] { FindActor("Planet1")->DisableAllComponents(); }, true},
+      {"shown", [] { FindActor("Planet1")->EnableAllComponents(); }, true},
+  };
+  CreatePlanet("Planet0", 1, 2, 7);
+  CreatePlanet("Planet1", -3, 0, 7);
+  CreatePlanet("Planet2", 0, 5, 8);
+  std::vector<DrawnVertex> drawn;
+  CDrawCache cache([&drawn](const CDrawState& state, const CBatchVertex* vertices, const uint32_t* indices,
+                            size_t count) { AddDrawn(drawn, state, vertices, indices, count); });
+  cache.Draw(Queue().List3D());
+  for (const Case& c : cases) {
+    c.change();
+    const size_t rebuilds_before = cache.Rebuilds();
+    drawn.clear();
+    cache.Draw(Queue().List3D());
+    EXPECT_EQ(drawn, DrawnFresh()) << c.what;
+    EXPECT_EQ(cache.Rebuilds() - rebuilds_before, c.builds_anew ? 1u : 0u) << c.what;
   }
 }
 

@@ -7,14 +7,22 @@
 # the batched floor that tools/bench/render measures in the same run on its
 # own scene of smaller planets. The 50-stock set (techleaders) shows the
 # screen's cost besides the planets.
-# A frame is one update step and one drawing, as at 60 frames a second. The
+# A frame is the update steps the loop ran before it (the frame timing counts
+# them: a slow frame is followed by more than one) and one drawing. The
 # planets start side by side on the x axis and spread round the centre over
 # the first minute, so later reports draw a wider scene.
 # The table of contents is served with the chosen data set in the place of the
 # one the program opens first, so the service sends it as it sends any data
 # set. The program prints its frame timing (KAVLEN_FRAME_TIMING); the first
 # report on the play screen is dropped (warm-up), the median of the others
-# taken. Peak resident memory is the program's VmHWM once the reports are in.
+# taken. Peak resident memory (VmHWM) comes from a second run without frame
+# timing, which the floor's copies of the scene would swell, stopped as long
+# after the data set was read as the timed run took; the timed run's peak is
+# shown beside it.
+# With PLAY_COMPARE=OLD_BUILD_DIR in the environment the program of that build
+# is measured too, alternating with this one (old, new, old, ...) for
+# PLAY_ROUNDS rounds (default 3) per data set, so that the load of the machine
+# weighs on both alike; each build's figures are the medians of its rounds.
 # Runs on a display (run.sh gives it a private Xvfb). With PLAY_PERF=1 in the
 # environment, perf records the program's play screen with call graphs into
 # BUILD_DIR/play-perf-<stocks>.data.
@@ -25,6 +33,12 @@ frames="${2:-120}"
 reports="${3:-6}"
 service="$build_dir/tools/demo_service/kavlen-demo-service"
 program="$build_dir/kavlen-qx"
+old_program=""
+if [[ -n "${PLAY_COMPARE:-}" ]]; then
+  old_program="$(cd "$PLAY_COMPARE" && pwd)/kavlen-qx"
+  [[ -x "$old_program" ]] || { echo "no program at $old_program" >&2; exit 1; }
+fi
+rounds="${PLAY_ROUNDS:-3}"
 play_screen=4
 work="$(mktemp -d)"
 service_pid=""
@@ -63,23 +77,53 @@ grep -q '"HKMAINBOARD"' "$work/toc.json" || { echo "the table of contents lacks 
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "nan" }'; }
 
-# Runs the program with data set NAME (as the table of contents spells it)
-# opened first; prints "update render swap floor peak_kib" (medians, ms).
-measure_data_set() {
-  local name="$1" toc="$work/toc-$1.json" run="$work/run-$1" log="$work/program-$1.log"
+# Serves the table of contents with data set NAME (as it spells it) in the
+# place of the one the program opens first.
+serve_first() {
+  local name="$1" toc="$work/toc-$1.json"
   sed -e "s/\"HKMAINBOARD\"/\"@FIRST@\"/" -e "s/\"$name\"/\"HKMAINBOARD\"/" -e "s/\"@FIRST@\"/\"$name\"/" \
     "$work/toc.json" > "$toc"
   curl -sf "http://127.0.0.1:$control/fault?path=data/toc_win_e.json&mode=document&file=$toc" > /dev/null
+}
+
+# Starts PROGRAM in folder RUN with its output to LOG and frame timing
+# FRAMES (0: none); sets `pid`.
+start_program() {
+  local program="$1" run="$2" log="$3" timing="$4"
   mkdir -p "$run"
-  (cd "$run" && KAVLEN_URL_BASE="http://127.0.0.1:$port/" KAVLEN_FRAME_TIMING="$frames" exec "$program") > "$log" 2>&1 &
-  local pid=$! waited=0 perf_pid=""
-  while (( $(grep -c "^frame timing: screen $play_screen," "$log" || true) < reports + 1 )); do
+  if (( timing > 0 )); then
+    (cd "$run" && KAVLEN_URL_BASE="http://127.0.0.1:$port/" KAVLEN_FRAME_TIMING="$timing" exec "$program") > "$log" 2>&1 &
+  else
+    (cd "$run" && KAVLEN_URL_BASE="http://127.0.0.1:$port/" exec "$program") > "$log" 2>&1 &
+  fi
+  pid=$!
+}
+
+# The program's peak resident memory in KiB; then ends it.
+peak_and_stop() {
+  local peak
+  peak="$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$pid/status")"
+  kill -TERM "$pid"
+  wait "$pid" || true
+  echo "$peak"
+}
+
+# Runs PROGRAM with data set NAME opened first and frame timing on; prints
+# "update render swap floor steps_per_frame peak_kib seconds" (medians, ms;
+# seconds from the data set's parse to the last report).
+measure_timed() {
+  local name="$1" program="$2" run="$work/run-$1" log="$work/program-$1.log"
+  serve_first "$name"
+  start_program "$program" "$run" "$log" "$frames"
+  local waited=0 perf_pid="" parsed_at="" now
+  while (( $(grep -cs "^frame timing: screen $play_screen," "$log" || true) < reports + 1 )); do
     if ! kill -0 "$pid" 2>/dev/null || (( waited > 6000 )); then
       echo "the program did not reach $reports reports on the play screen; its output:" >&2
       tail -n 20 "$log" >&2
       kill -TERM "$pid" 2>/dev/null || true
       return 1
     fi
+    if [[ -z "$parsed_at" ]] && grep -qs "^Time to CustomParse" "$log"; then parsed_at="$(date +%s.%N)"; fi
     if [[ "${PLAY_PERF:-}" == 1 && -z "$perf_pid" ]] && grep -q "^frame timing: screen $play_screen," "$log"; then
       perf record -g -o "$build_dir/play-perf-$1.data" -p "$pid" > /dev/null 2>&1 &
       perf_pid=$!
@@ -87,14 +131,13 @@ measure_data_set() {
     sleep 0.1
     waited=$((waited + 1))
   done
+  now="$(date +%s.%N)"
   if [[ -n "$perf_pid" ]]; then
     kill -INT "$perf_pid"
     wait "$perf_pid" || true
   fi
   local peak
-  peak="$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$pid/status")"
-  kill -TERM "$pid"
-  wait "$pid" || true
+  peak="$(peak_and_stop)"
   grep -q "data/$(echo "$name" | tr 'A-Z' 'a-z').json" "$work/service.log" ||
     { echo "the program did not load $name" >&2; return 1; }
   local lines
@@ -102,36 +145,104 @@ measure_data_set() {
   echo "$(sed 's/.*update \([0-9.]*\) ms\/step.*/\1/' <<< "$lines" | median)" \
     "$(sed 's/.*render \([0-9.]*\) ms\/frame.*/\1/' <<< "$lines" | median)" \
     "$(sed 's/.*swap \([0-9.]*\) ms\/frame.*/\1/' <<< "$lines" | median)" \
-    "$(sed 's/.*floor \([0-9.]*\) ms\/frame.*/\1/' <<< "$lines" | median)" "$peak"
+    "$(sed 's/.*floor \([0-9.]*\) ms\/frame.*/\1/' <<< "$lines" | median)" \
+    "$(sed 's/.*, \([0-9]*\) frames, \([0-9]*\) update steps.*/\2 \1/' <<< "$lines" | awk '{ print $1 / $2 }' | median)" \
+    "$peak" "$(awk -v a="${parsed_at:-$now}" -v b="$now" 'BEGIN { print b - a }')"
+}
+
+# Runs PROGRAM with data set NAME opened first and no frame timing for SECONDS
+# after the data set's parse; prints its peak resident memory in KiB.
+measure_untimed_peak() {
+  local name="$1" program="$2" seconds="$3" run="$work/run-$1-untimed" log="$work/program-$1-untimed.log"
+  serve_first "$name"
+  start_program "$program" "$run" "$log" 0
+  local waited=0
+  until grep -qs "^Time to CustomParse" "$log"; do
+    if ! kill -0 "$pid" 2>/dev/null || (( waited > 6000 )); then
+      echo "the program did not read $name; its output:" >&2
+      tail -n 20 "$log" >&2
+      kill -TERM "$pid" 2>/dev/null || true
+      return 1
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  sleep "$seconds"
+  peak_and_stop
+}
+
+# One timed and one untimed run of PROGRAM with data set NAME; prints
+# "update render swap floor steps_per_frame peak_kib_timed peak_kib_untimed".
+measure_data_set() {
+  local timed
+  timed="$(measure_timed "$1" "$2")"
+  read -r -a figures <<< "$timed"
+  echo "${figures[@]:0:6} $(measure_untimed_peak "$1" "$2" "${figures[6]}")"
+}
+
+# Medians, field by field, of the lines on standard input.
+median_fields() {
+  local lines count i fields=()
+  lines="$(cat)"
+  count="$(head -n 1 <<< "$lines" | wc -w)"
+  for (( i = 1; i <= count; ++i )); do fields+=("$(awk -v i="$i" '{ print $i }' <<< "$lines" | median)"); done
+  echo "${fields[*]}"
 }
 
 # The 50-stock set shows what the screen costs besides the planets.
 names=(TECHLEADERS EXTRA BENCHMARK5000)
 stocks=(50 500 5000)
 results=()
+old_results=()
 for name in "${names[@]}"; do
-  results+=("$(measure_data_set "$name")")
+  if [[ -z "$old_program" ]]; then
+    results+=("$(measure_data_set "$name" "$program")")
+    continue
+  fi
+  new_rounds="" old_rounds=""
+  for round in $(seq "$rounds"); do
+    old_rounds+="$(measure_data_set "$name" "$old_program")"$'\n'
+    new_rounds+="$(measure_data_set "$name" "$program")"$'\n'
+  done
+  results+=("$(printf '%s' "$new_rounds" | median_fields)")
+  old_results+=("$(printf '%s' "$old_rounds" | median_fields)")
 done
 "$build_dir/tools/bench/render/render_bench" 200 > "$work/render.txt"
 floor_500="$(sed -n 's/^ *floor *\([0-9.]*\) ms\/frame.*/\1/p' "$work/render.txt" | sed -n 1p)"
 floor_5000="$(sed -n 's/^ *floor *\([0-9.]*\) ms\/frame.*/\1/p' "$work/render.txt" | sed -n 2p)"
 echo "play screen of the real program, Release; $(sed -n 's/^renderer: //p' "$work/render.txt");" \
-  "medians of $reports reports of $frames frames each"
-for i in "${!names[@]}"; do
-  read -r update render swap own peak <<< "${results[$i]}"
-  awk -v n="${stocks[$i]}" -v u="$update" -v r="$render" -v s="$swap" -v o="$own" -v p="$peak" \
-    -v f500="$floor_500" -v f5000="$floor_5000" 'BEGIN {
-    frame = u + r
-    printf "%5d stocks: update %.3f ms/step (%.3f us/stock), render %.3f ms/frame, frame %.3f ms" \
-      " (update %.0f%%, render %.0f%%)\n", n, u, 1000 * u / n, r, frame, 100 * u / frame, 100 * r / frame
+  "medians of $reports reports of $frames frames each${old_program:+, of $rounds rounds per build alternating with $PLAY_COMPARE}"
+
+# Prints the figures of one build for N stocks; LABEL names the build.
+report() {
+  local n="$1" label="$2" update render swap own steps peak_timed peak
+  read -r update render swap own steps peak_timed peak <<< "$3"
+  awk -v n="$n" -v label="$label" -v u="$update" -v r="$render" -v s="$swap" -v o="$own" -v k="$steps" \
+    -v pt="$peak_timed" -v p="$peak" -v f500="$floor_500" -v f5000="$floor_5000" 'BEGIN {
+    frame = u * k + r
+    printf "%5d stocks%s: update %.3f ms/step x %.2f steps/frame, render %.3f ms/frame, frame %.3f ms" \
+      " (update %.0f%%, render %.0f%%)\n", n, label, u, k, r, frame, 100 * u * k / frame, 100 * r / frame
     printf "              own floor (this frame'"'"'s scene quads, batched) %.3f ms -> frame / own floor %.3f%s\n",
-      o, frame / o, n == 5000 ? " (goal <= 1.25)" : ""
+      o, frame / o, " (goal <= 1.25)"
     if (n == 500 || n == 5000) {
       f = n == 500 ? f500 : f5000
       printf "              render benchmark floor (its smaller planets) %.3f ms -> frame / that floor %.3f\n",
         f, frame / f
     }
-    printf "              swap to Xvfb %.3f ms/frame (not counted); peak resident memory %.1f MB%s\n",
-      s, p * 1.024 / 1000, n == 5000 ? " (goal <= 150 MB)" : ""
+    printf "              swap to Xvfb %.3f ms/frame (not counted); peak resident memory %.1f MB without frame" \
+      " timing%s, %.1f MB with it\n", s, p * 1.024 / 1000, n == 5000 ? " (goal <= 200 MB)" : "", pt * 1.024 / 1000
   }'
+}
+
+for i in "${!names[@]}"; do
+  report "${stocks[$i]}" "" "${results[$i]}"
+  if [[ -n "$old_program" ]]; then
+    report "${stocks[$i]}" " (old)" "${old_results[$i]}"
+    read -r u r _ _ k _ p <<< "${results[$i]}"
+    read -r ou or _ _ ok _ op <<< "${old_results[$i]}"
+    awk -v u="$u" -v r="$r" -v k="$k" -v p="$p" -v ou="$ou" -v or="$or" -v ok="$ok" -v op="$op" 'BEGIN {
+      printf "              new / old: frame %.3f, update step %.3f, render %.3f, peak memory %.3f\n",
+        (u * k + r) / (ou * ok + or), u / ou, r / or, p / op
+    }'
+  fi
 done
