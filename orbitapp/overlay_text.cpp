@@ -9,6 +9,7 @@
 #include "engine/text_batch.h"
 #include "orbitapp/application_resources.h"
 #include "orbitapp/orbit_scale.h"
+#include "webservice/document_records.h"
 
 namespace {
 
