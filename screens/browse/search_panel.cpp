@@ -1,6 +1,5 @@
 #include "screens/browse/search_panel.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,10 +13,9 @@
 #include "orbitapp/application_resources.h"
 #include "orbitapp/planet_component.h"
 #include "platform/clipboard.h"
-#include "platform/clock.h"
-#include "platform/unicode.h"
 #include "platform/window_message.h"
 #include "screens/base/scroll_arrows.h"
+#include "screens/browse/search_keys.h"
 #include "screens/browse/watch_page_rows.h"
 #include "webservice/constants.h"
 
@@ -25,8 +23,6 @@ namespace {
 
 using namespace Constants;
 
-constexpr size_t kMaxQueryLength = 20;
-constexpr char16_t kCaret = u'|';
 // The query in English (names, codes) or in Chinese; the hits' names in
 // English or in the Chinese of their own script.
 constexpr int kQueryFont = FontId(FONT_REGULAR_14, LANGUAGE_ENGLISH);
@@ -34,7 +30,6 @@ constexpr int kChineseQueryFont = FontId(FONT_REGULAR_14, LANGUAGE_CHINESE_T);
 constexpr int kHitFont = FontId(FONT_BOLD_16, LANGUAGE_ENGLISH);
 constexpr int kTraditionalHitFont = FontId(FONT_BOLD_16, LANGUAGE_CHINESE_T);
 constexpr int kSimplifiedHitFont = FontId(FONT_BOLD_16, LANGUAGE_CHINESE_S);
-constexpr double kCaretBlinkMs = 500;
 constexpr float kRowStep = 0.75f;
 constexpr float kRowOffset = 0.11f;
 constexpr char kRowPrefix[] = "SearchSelection";
@@ -49,15 +44,6 @@ const LocalizedMessage kStockFiltered = {
 const LocalizedMessage kStockNotFound = {
     {TXT_STOCK_NOT_FOUND_EN, u""}, {TXT_STOCK_NOT_FOUND_TC, u""}, {TXT_STOCK_NOT_FOUND_SC, u""}};
 
-bool IsCSpace(char16_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::u16string LowerCased(std::u16string text) {
-  for (char16_t& c : text) {
-    if (c < 0x80) c = static_cast<char16_t>(std::tolower(c));
-  }
-  return text;
-}
-
 const char* const kPanelActors[] = {"SearchBox", "SearchCover", "Scroller", "ScrollUpArrow", "ScrollDownArrow",
                                     "ScrollBg"};
 const char* const kScrollActors[] = {"Scroller", "ScrollBg", "ScrollUpArrow", "ScrollDownArrow"};
@@ -68,10 +54,8 @@ PlanetPtr PlanetOf(const ActorPtr& actor) { return actor->GetComponentAs<CPlanet
 
 void CSearchPanel::OnEnter() {
   FindActor("SearchIcon")->DisableAllComponents();
-  m_Query.clear();
-  m_QueryWithCaret = std::u16string(1, kCaret);
+  m_Query.Reset();
   m_Hits.clear();
-  m_CaretTime = 0;
   m_IgnoreNextRelease = true;
   m_RowPressed = false;
   m_HighlightRow = 0;
@@ -148,7 +132,7 @@ void CSearchPanel::HideResultList() {
 }
 
 void CSearchPanel::HandleMessage(MessagePtr message) {
-  if (m_Style.arrows_reset_on_every_message) ShowScrollArrowsAtRest();
+  BeforeMessage();
   if (const auto step = m_Arrows.StepOf(*message)) {
     Scroll(step->direction);
     return;
@@ -170,7 +154,7 @@ void CSearchPanel::HandleMessage(MessagePtr message) {
       if (*ReadParameter<CIntParameter>(*message, "Invalid Param") == platform::VK_CONTROL) m_CtrlDown = false;
       break;
     case E_MOUSE_LB_CLICK:
-      OnPress();
+      OnLeftPress();
       break;
     case E_ACTOR_SELECTED:
       OnActorSelected(message->sender->GetName(), *ReadParameter<CVec2fParameter>(*message, "Invalid Param"));
@@ -184,47 +168,50 @@ void CSearchPanel::HandleMessage(MessagePtr message) {
 }
 
 void CSearchPanel::OnKeyDown(int code) {
-  // The numeric keypad's digits type as the digits.
-  if (code >= platform::VK_NUMPAD0 && code <= platform::VK_NUMPAD9) code = code - platform::VK_NUMPAD0 + '0';
-  if (!m_CtrlDown && code < 256 && (std::isalnum(code) || code == platform::VK_SPACE)) {
-    AppendCharacter(code);
+  if (const auto step = ArrowKeyStep(code)) {
+    Scroll(*step);
     return;
   }
-  if (const auto step = ArrowKeyStep(code)) Scroll(*step);
-  if (code == platform::VK_BACK) EraseLastCharacter();
-  if (code == platform::VK_RETURN) ChooseHighlighted();
-  if (m_CtrlDown && (code == 'V' || code == 'v')) Paste();
+  const SearchKey key = ReadSearchKey(code, m_CtrlDown);
+  switch (key.action) {
+    case SearchKeyAction::kType:
+      AppendCharacter(key.character);
+      break;
+    case SearchKeyAction::kErase:
+      EraseLastCharacter();
+      break;
+    case SearchKeyAction::kChoose:
+      ChooseHighlighted();
+      break;
+    case SearchKeyAction::kPaste:
+      Paste();
+      break;
+    case SearchKeyAction::kNone:
+      break;
+  }
 }
 
-void CSearchPanel::AppendCharacter(int code) {
+void CSearchPanel::AppendCharacter(char16_t c) {
   m_IgnoreNextRelease = false;
-  if (m_Query.size() >= kMaxQueryLength) return;
-  m_Query.push_back(static_cast<char16_t>(code));
-  m_Query = LowerCased(m_Query);
-  RefreshHits(true);
+  if (m_Query.Append(c)) RefreshHits(true);
 }
 
 void CSearchPanel::Paste() {
   m_CtrlDown = false;
   const std::optional<std::u16string> text = platform::ClipboardText();
   if (!text) return;
-  if (m_Style.paste_always_takes_release) m_IgnoreNextRelease = false;
-  size_t first = 0, last = text->size();
-  while (first < last && IsCSpace((*text)[first])) ++first;
-  while (last > first && IsCSpace((*text)[last - 1])) --last;
-  m_Query = LowerCased(text->substr(first, std::min(last - first, kMaxQueryLength)));
-  if (m_Query.empty()) {
+  m_Query.Paste(*text);
+  if (m_Query.Empty()) {
     EraseLastCharacter();
-    return;
+  } else {
+    RefreshHits(true);
   }
-  RefreshHits(true);
-  if (!m_Hits.empty()) m_IgnoreNextRelease = false;
+  if (PasteTakesRelease(!m_Hits.empty())) m_IgnoreNextRelease = false;
 }
 
 void CSearchPanel::EraseLastCharacter() {
-  if (!m_Query.empty()) m_Query.pop_back();
-  m_QueryWithCaret = m_Query + kCaret;
-  if (!m_Query.empty()) {
+  m_Query.EraseLast();
+  if (!m_Query.Empty()) {
     RefreshHits(false);
     return;
   }
@@ -234,12 +221,9 @@ void CSearchPanel::EraseLastCharacter() {
 }
 
 void CSearchPanel::RefreshHits(bool show_list) {
-  if (show_list) {
-    m_QueryWithCaret = m_Query + kCaret;
-    if (!m_ListShown) ShowResultList();
-  }
+  if (show_list && !m_ListShown) ShowResultList();
   m_FirstVisibleHit = 0;
-  const std::list<ActorPtr> hits = App().SearchStocks(m_Query);
+  const std::list<ActorPtr> hits = App().SearchStocks(m_Query.Text());
   m_Hits.assign(hits.begin(), hits.end());
   for (const char* actor : kScrollActors) FindActor(actor)->DisableAllComponents();
   m_LastHitY = 0;
@@ -265,12 +249,12 @@ void CSearchPanel::RefreshScroller() {
   transform->SetPosition(transform->GetX(), transform->GetY(), 0);
 }
 
-void CSearchPanel::OnPress() {
+void CSearchPanel::OnLeftPress() {
   const CInput& input = CInput::GetInstance();
   const int x = input.GetCursorX(), y = input.GetCursorY();
-  if (m_Style.print_press) std::printf("%d, %d\n", x, y);
+  OnPress(x, y);
   if (x >= kPanelLeft && y >= kPanelTop && y <= kPanelBottom) return;
-  m_QueryWithCaret.clear();
+  m_Query.HideCaret();
   std::printf("Popped\n");
   QueueClose();
 }
@@ -281,7 +265,7 @@ void CSearchPanel::OnActorSelected(const std::string& name, const CVector2D<floa
   // A pressed arrow stays held past its release, until the next selection.
   m_Arrows.Release();
   if (name == "Search") {
-    m_QueryWithCaret = m_Query + kCaret;
+    m_Query.ShowCaret();
   } else if (const auto arrow = m_Arrows.Press(name)) {
     Scroll(*arrow);
   } else if (name.find(kRowPrefix) != std::string::npos) {
@@ -305,7 +289,7 @@ void CSearchPanel::OnRelease() {
     return;
   }
   std::printf("%s", m_Style.release_close_line);
-  m_QueryWithCaret.clear();
+  m_Query.HideCaret();
   QueueClose();
 }
 
@@ -316,7 +300,7 @@ void CSearchPanel::ChooseHighlighted() {
   } else {
     ChooseHit(m_Highlighted);
   }
-  m_QueryWithCaret.clear();
+  m_Query.HideCaret();
   QueueClose();
 }
 
@@ -346,9 +330,7 @@ void CSearchPanel::QueueClose() {
 void CSearchPanel::SetHighlight(std::optional<size_t> hit) {
   if (!hit) return;
   m_Highlighted = m_Hits[*hit];
-  if (m_Style.print_highlighted_name) {
-    std::printf("%s\n", platform::Utf16ToUtf8(PlanetOf(m_Highlighted)->m_EnglishName).c_str());
-  }
+  OnHighlighted(m_Highlighted);
 }
 
 // A row step highlights the hit on the bar's new row; a scroll step the hit on
@@ -373,8 +355,7 @@ bool CSearchPanel::TakeStep(CursorStep step, const RowCursor& cursor) {
     bar->SetPosition(bar->GetX(), m_RowY[row], 0);
     const std::optional<size_t> hit = ItemOnRow(row, first, kRows, m_Hits.size());
     SetHighlight(hit);
-    // The watch search's row steps leave the thumb (a row without a hit does not).
-    return !(m_Style.row_step_keeps_thumb && hit);
+    return RowStepMovesThumb(hit.has_value());
   }
   if (step == CursorStep::kScroll) SetHighlight(ItemOnRow(kRows - 1, first, kRows, m_Hits.size()));
   return true;
@@ -393,26 +374,16 @@ void CSearchPanel::PlaceThumb() {
 
 std::vector<OverlayText> CSearchPanel::QueryTexts() {
   const CSarvane& app = App();
-  std::vector<OverlayText> texts;
   int font;
   if (app.m_SearchMode == SEARCH_BY_ENGLISH_NAME || app.m_SearchMode == SEARCH_BY_CODE) {
     font = kQueryFont;
   } else if (app.m_SearchMode == SEARCH_BY_CHINESE_NAME) {
     font = kChineseQueryFont;
   } else {
-    return texts;
+    return {};
   }
   const Point2 search = ActorPosition("Search");
-  const float x = search.x - 2.0f, y = search.y - 0.125f;
-  if (!m_Query.empty()) texts.push_back({m_Query, x, y, false, kBlack, font});
-  // The caret is left out on one frame each time 500 ms have passed.
-  const double now = static_cast<double>(platform::MonotonicMilliseconds());
-  if (now - m_CaretTime >= kCaretBlinkMs) {
-    m_CaretTime = now;
-  } else {
-    texts.push_back({m_QueryWithCaret, x, y, false, kBlack, font});
-  }
-  return texts;
+  return m_Query.Texts(search.x - 2.0f, search.y - 0.125f, font);
 }
 
 std::vector<OverlayText> CSearchPanel::HitRowTexts(bool traditional_in_chinese) const {

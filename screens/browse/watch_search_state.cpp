@@ -18,10 +18,6 @@ const SearchPanelStyle kWatchSearchStyle = {
     0.975f,      // thumb_x
     false,       // print_press
     "Popgame\n", // release_close_line
-    true,        // paste_always_takes_release
-    true,        // row_step_keeps_thumb
-    false,       // print_highlighted_name
-    true,        // arrows_reset_on_every_message
 };
 
 class CWatchSearchState : public CSearchPanel {
@@ -68,6 +64,13 @@ class CWatchSearchState : public CSearchPanel {
   }
 
  protected:
+  // Every message puts the arrows' normal pictures back, not only the release.
+  void BeforeMessage() override { ShowScrollArrowsAtRest(); }
+  // Any paste of clipboard text lets the next release close the search.
+  bool PasteTakesRelease(bool) const override { return true; }
+  // A row step onto a hit leaves the thumb where it is.
+  bool RowStepMovesThumb(bool row_has_hit) const override { return !row_has_hit; }
+
   void OnHitChosen(const ActorPtr& hit) override {
     CSarvane& app = App();
     app.m_SelectedPlanet = hit;
