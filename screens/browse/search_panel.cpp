@@ -1,7 +1,6 @@
 #include "screens/browse/search_panel.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 
 #include "engine/font_table.h"
@@ -30,8 +29,7 @@ constexpr int kChineseQueryFont = FontId(FONT_REGULAR_14, LANGUAGE_CHINESE_T);
 constexpr int kHitFont = FontId(FONT_BOLD_16, LANGUAGE_ENGLISH);
 constexpr int kTraditionalHitFont = FontId(FONT_BOLD_16, LANGUAGE_CHINESE_T);
 constexpr int kSimplifiedHitFont = FontId(FONT_BOLD_16, LANGUAGE_CHINESE_S);
-constexpr float kRowStep = 0.75f;
-constexpr float kRowOffset = 0.11f;
+constexpr float kRowStep = CSearchHitList::kRowStep;
 constexpr char kRowPrefix[] = "SearchSelection";
 // The panel in window pixels: a press outside it closes the screen.
 constexpr int kPanelLeft = 774, kPanelTop = 102, kPanelBottom = 410;
@@ -46,7 +44,6 @@ const LocalizedMessage kStockNotFound = {
 
 const char* const kPanelActors[] = {"SearchBox", "SearchCover", "Scroller", "ScrollUpArrow", "ScrollDownArrow",
                                     "ScrollBg"};
-const char* const kScrollActors[] = {"Scroller", "ScrollBg", "ScrollUpArrow", "ScrollDownArrow"};
 
 PlanetPtr PlanetOf(const ActorPtr& actor) { return actor->GetComponentAs<CPlanetComponent>(COMPONENT_PLANET); }
 
@@ -55,12 +52,9 @@ PlanetPtr PlanetOf(const ActorPtr& actor) { return actor->GetComponentAs<CPlanet
 void CSearchPanel::OnEnter() {
   FindActor("SearchIcon")->DisableAllComponents();
   m_Query.Reset();
-  m_Hits.clear();
+  m_HitList.Reset();
   m_IgnoreNextRelease = true;
   m_RowPressed = false;
-  m_HighlightRow = 0;
-  m_FirstVisibleHit = 0;
-  m_LastHitY = 0;
   m_Arrows.Release();
   m_ListShown = false;
   BuildActors();
@@ -70,11 +64,8 @@ void CSearchPanel::OnEnter() {
 void CSearchPanel::BuildActors() {
   CSarvane& app = App();
   const WindowExtent e = MeasureWindowExtent();
-  m_ListTop = 0.67f * e.Y;
-  for (size_t i = 0; i < kRows; ++i) m_RowY[i] = m_ListTop + kRowOffset - kRowStep * static_cast<float>(i);
-  m_ScrollerTop = m_RowY[0] - 1.25f;
-  m_ScrollerBottom = m_RowY[kRows - 1] + 1.5f;
-  m_ThumbX = m_Style.thumb_x * e.X;
+  m_HitList.Lay(0.67f * e.Y, m_Style.thumb_x * e.X);
+  const CSearchHitList& list = m_HitList;
   const float bar_x = 0.97f * e.X;
 
   const auto make = [&](const SpriteRow& row) {
@@ -85,22 +76,22 @@ void CSearchPanel::BuildActors() {
   make({"SearchBox", OfX(0.75f), OfY(0.4f), 6.6543f, 9.6088f, "Sheet.png", {1765, 1636, 2015, 1997}, 2, 0});
   for (size_t i = 0; i < kRows; ++i) {
     const std::string row = kRowPrefix + std::to_string(i);
-    make({row.c_str(), OfX(0.75f), World(m_RowY[i]), m_Style.row_width, 0.5f, "", {0, 0, 0, 0}, 2,
+    make({row.c_str(), OfX(0.75f), World(list.RowY(i)), m_Style.row_width, 0.5f, "", {0, 0, 0, 0}, 2,
           SPRITE_SELECTABLE | SPRITE_BOX | SPRITE_UNDRAWN});
-    if (i + 1 < kRows) CreateSeparator(i, m_ListTop - kRowStep * static_cast<float>(i) - m_Style.separator_drop);
+    if (i + 1 < kRows) CreateSeparator(i, list.ListTop() - kRowStep * static_cast<float>(i) - m_Style.separator_drop);
   }
-  make({"HighLightBox", OfX(0.75f), World(m_ListTop + 0.045f), m_Style.highlight_width, 0.84f, "Sheet.png",
+  make({"HighLightBox", OfX(0.75f), World(list.ListTop() + 0.045f), m_Style.highlight_width, 0.84f, "Sheet.png",
         {1767, 1551, 1997, 1569}, 2, SPRITE_UNDRAWN});
   make({"SearchCover", OfX(0.75f), OfY(0.4f), 6.6543f, 9.6088f, "Sheet.png", {1765, 1136, 2015, 1497}, 2, 0});
   const float bg_d = std::hypot(20.0f, 338.0f);
-  make({"ScrollBg", World(bar_x), World((m_ScrollerTop + m_ScrollerBottom) / 2 - 0.25f), 8 * 20 / bg_d,
+  make({"ScrollBg", World(bar_x), World((list.ScrollerTop() + list.ScrollerBottom()) / 2 - 0.25f), 8 * 20 / bg_d,
         7.5f * 338 / bg_d, "Sheet2.png", {1932, 48, 1952, 386}, 3, 0});
   const float thumb_d = std::hypot(7.0f, 142.0f);
-  make({"Scroller", World(m_ThumbX), World(m_ScrollerTop), 3 * 7 / thumb_d, 3 * 142 / thumb_d, "Sheet.png",
-        {1313, 989, 1320, 1131}, 2, 0});
-  make({"ScrollUpArrow", World(bar_x), World(m_RowY[0]), kScrollArrowWidth, kScrollArrowHeight, "Sheet2.png",
+  make({"Scroller", World(m_Style.thumb_x * e.X), World(list.ScrollerTop()), 3 * 7 / thumb_d, 3 * 142 / thumb_d,
+        "Sheet.png", {1313, 989, 1320, 1131}, 2, 0});
+  make({"ScrollUpArrow", World(bar_x), World(list.RowY(0)), kScrollArrowWidth, kScrollArrowHeight, "Sheet2.png",
         kScrollUpArrow, 3, SPRITE_SELECTABLE | SPRITE_BOX});
-  make({"ScrollDownArrow", World(bar_x), World(m_RowY[kRows - 1] - 0.25f), kScrollArrowWidth, kScrollArrowHeight,
+  make({"ScrollDownArrow", World(bar_x), World(list.RowY(kRows - 1) - 0.25f), kScrollArrowWidth, kScrollArrowHeight,
         "Sheet2.png", kScrollDownArrow, 3, SPRITE_SELECTABLE | SPRITE_BOX});
 }
 
@@ -206,7 +197,7 @@ void CSearchPanel::Paste() {
   } else {
     RefreshHits(true);
   }
-  if (PasteTakesRelease(!m_Hits.empty())) m_IgnoreNextRelease = false;
+  if (PasteTakesRelease(!m_HitList.Empty())) m_IgnoreNextRelease = false;
 }
 
 void CSearchPanel::EraseLastCharacter() {
@@ -216,37 +207,13 @@ void CSearchPanel::EraseLastCharacter() {
     return;
   }
   if (m_ListShown) HideResultList();
-  m_Hits.clear();
+  m_HitList.Clear();
   FindActor("HighLightBox")->DisableComponent(COMPONENT_GEOMETRY);
 }
 
 void CSearchPanel::RefreshHits(bool show_list) {
   if (show_list && !m_ListShown) ShowResultList();
-  m_FirstVisibleHit = 0;
-  const std::list<ActorPtr> hits = App().SearchStocks(m_Query.Text());
-  m_Hits.assign(hits.begin(), hits.end());
-  for (const char* actor : kScrollActors) FindActor(actor)->DisableAllComponents();
-  m_LastHitY = 0;
-  const ActorPtr highlight = FindActor("HighLightBox");
-  if (m_Hits.empty()) {
-    highlight->DisableComponent(COMPONENT_GEOMETRY);
-    return;
-  }
-  m_Highlighted = m_Hits.front();
-  highlight->EnableComponent(COMPONENT_GEOMETRY);
-  if (m_Hits.size() > kRows) {
-    for (const char* actor : kScrollActors) FindActor(actor)->EnableAllComponents();
-    RefreshScroller();
-    m_LastHitY = m_ListTop - static_cast<float>(m_Hits.size() - 1) * kRowStep + kRowOffset;
-  }
-  const auto& transform = highlight->GetTransform();
-  transform->SetPosition(transform->GetX(), m_RowY[0], 0);
-  m_HighlightRow = 0;
-}
-
-void CSearchPanel::RefreshScroller() {
-  const auto& transform = FindActor("Scroller")->GetTransform();
-  transform->SetPosition(transform->GetX(), transform->GetY(), 0);
+  m_HitList.Fill(App().SearchStocks(m_Query.Text()));
 }
 
 void CSearchPanel::OnLeftPress() {
@@ -280,8 +247,7 @@ void CSearchPanel::OnRelease() {
   ShowScrollArrowsAtRest();
   if (m_RowPressed && !m_PressedRowName.empty()) {
     const size_t row = std::strtoul(m_PressedRowName.c_str() + sizeof kRowPrefix - 1, nullptr, 10);
-    const auto hit = ItemOnRow(row, static_cast<size_t>(m_FirstVisibleHit), kRows, m_Hits.size());
-    if (hit) ChooseHit(m_Hits[*hit]);
+    if (const ActorPtr hit = m_HitList.HitOnRow(row)) ChooseHit(hit);
   }
   if (m_Arrows.AnyHeld()) return;
   if (m_IgnoreNextRelease) {
@@ -294,11 +260,11 @@ void CSearchPanel::OnRelease() {
 }
 
 void CSearchPanel::ChooseHighlighted() {
-  if (m_Hits.empty()) {
+  if (m_HitList.Empty()) {
     App().m_MessageLine2.clear();
     App().ShowMessage(kStockNotFound);
   } else {
-    ChooseHit(m_Highlighted);
+    ChooseHit(m_HitList.Highlighted());
   }
   m_Query.HideCaret();
   QueueClose();
@@ -327,49 +293,12 @@ void CSearchPanel::QueueClose() {
   CGameStateManager::GetInstance().QueuePopState();
 }
 
-void CSearchPanel::SetHighlight(std::optional<size_t> hit) {
-  if (!hit) return;
-  m_Highlighted = m_Hits[*hit];
-  OnHighlighted(m_Highlighted);
-}
-
-// A row step highlights the hit on the bar's new row; a scroll step the hit on
-// the last row.
 void CSearchPanel::Scroll(ScrollDirection direction) {
   ShowScrollArrowPressed(direction);
-  RowCursor cursor{m_HighlightRow, m_FirstVisibleHit};
-  const int rows = static_cast<int>(kRows);
-  const CursorStep step = direction == ScrollDirection::kUp
-                              ? StepCursorUp(cursor, rows)
-                              : StepCursorDown(cursor, rows, static_cast<int>(m_Hits.size()));
-  if (!TakeStep(step, cursor)) return;
-  PlaceThumb();
-}
-
-bool CSearchPanel::TakeStep(CursorStep step, const RowCursor& cursor) {
-  m_HighlightRow = cursor.row;
-  m_FirstVisibleHit = cursor.first;
-  const size_t row = static_cast<size_t>(cursor.row), first = static_cast<size_t>(cursor.first);
-  if (step == CursorStep::kRow) {
-    const auto& bar = FindActor("HighLightBox")->GetTransform();
-    bar->SetPosition(bar->GetX(), m_RowY[row], 0);
-    const std::optional<size_t> hit = ItemOnRow(row, first, kRows, m_Hits.size());
-    SetHighlight(hit);
-    return RowStepMovesThumb(hit.has_value());
-  }
-  if (step == CursorStep::kScroll) SetHighlight(ItemOnRow(kRows - 1, first, kRows, m_Hits.size()));
-  return true;
-}
-
-void CSearchPanel::PlaceThumb() {
-  // The hit count less one is taken as an unsigned 32-bit number, as the
-  // scroll bar always took it (with no hit the thumb goes to its lowest place).
-  const uint32_t last = static_cast<uint32_t>(m_Hits.size()) - 1u;
-  const float v = static_cast<float>(m_FirstVisibleHit) + m_ListTop - static_cast<float>(last) * kRowStep + kRowOffset;
-  float y = ThumbY({m_ScrollerTop, m_ScrollerBottom, m_LastHitY, m_ScrollerBottom}, v);
-  if (y < 1.0f) y = 1.0f;
-  FindActor("Scroller")->GetTransform()->SetPosition(m_ThumbX, y, 0);
-  std::printf("scroll: %f, inVal: %f\n", y, v);
+  const CSearchHitList::Step step = m_HitList.Take(direction);
+  if (step.highlighted) OnHighlighted(step.highlighted);
+  if (step.kind == CursorStep::kRow && !RowStepMovesThumb(step.highlighted != nullptr)) return;
+  m_HitList.PlaceThumb();
 }
 
 std::vector<OverlayText> CSearchPanel::QueryTexts() {
@@ -390,10 +319,10 @@ std::vector<OverlayText> CSearchPanel::HitRowTexts(bool traditional_in_chinese) 
   const CSarvane& app = App();
   std::vector<OverlayText> texts;
   const Point2 search = ActorPosition("Search");
-  const size_t first = static_cast<size_t>(m_FirstVisibleHit);
-  for (size_t p = first; p < m_Hits.size() && p < first + kRows; ++p) {
-    const PlanetPtr planet = PlanetOf(m_Hits[p]);
-    const float y = search.y - 2.915f - kRowStep * static_cast<float>(p - first);
+  const std::vector<ActorPtr> shown = m_HitList.ShownHits();
+  for (size_t row = 0; row < shown.size(); ++row) {
+    const PlanetPtr planet = PlanetOf(shown[row]);
+    const float y = search.y - 2.915f - kRowStep * static_cast<float>(row);
     const float x = search.x - 3.3f;
     if (app.m_SearchMode == SEARCH_BY_ENGLISH_NAME) {
       texts.push_back({planet->m_EnglishName, x, y, false, kBlack, kHitFont});

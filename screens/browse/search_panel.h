@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "screens/base/screen_base.h"
 #include "screens/base/scroll_arrows.h"
 #include "screens/base/scroll_list.h"
+#include "screens/browse/search_hit_list.h"
 #include "screens/browse/search_query.h"
 
 // How a search screen's panel differs from another's: sizes and places of a
@@ -69,21 +69,15 @@ class CSearchPanel : public CScreenBase {
   // Chinese interface, each in the bold 16 pt font of its script.
   std::vector<OverlayText> HitRowTexts(bool traditional_in_chinese) const;
 
-  static constexpr size_t kRows = 10;
+  static constexpr size_t kRows = CSearchHitList::kRows;
   CSearchQuery m_Query;
+  CSearchHitList m_HitList;
+  CScrollArrows m_Arrows;
   bool m_CtrlDown = false;
   bool m_RowPressed = false;
   std::string m_PressedRowName;
   bool m_IgnoreNextRelease = false;
-  std::vector<ActorPtr> m_Hits;
-  ActorPtr m_Highlighted;
-  std::array<float, kRows> m_RowY{};
-  int m_HighlightRow = 0;
-  int m_FirstVisibleHit = 0;
-  float m_LastHitY = 0;
-  CScrollArrows m_Arrows;
   bool m_ListShown = false;
-  float m_ListTop = 0, m_ScrollerTop = 0, m_ScrollerBottom = 0, m_ThumbX = 0;
 
  private:
   void BuildActors();
@@ -97,11 +91,6 @@ class CSearchPanel : public CScreenBase {
   void OnRelease();
   void ChooseHighlighted();
   void ChooseHit(const ActorPtr& hit);
-  void SetHighlight(std::optional<size_t> hit);
-  // Takes a step's new cursor and highlight; false when the thumb stays.
-  bool TakeStep(CursorStep step, const RowCursor& cursor);
-  void PlaceThumb();
-  void RefreshScroller();
 
   SearchPanelStyle m_Style;
 };

@@ -53,7 +53,7 @@ class CWatchSearchState : public CSearchPanel {
     texts.insert(texts.end(), labels.begin(), labels.end());
     DrawPageTexts(texts);
 
-    const bool scrolled = m_Hits.size() > kRows;
+    const bool scrolled = m_HitList.Scrolls();
     if (scrolled) DrawAgain("ScrollBg");
     DrawAgainIfShown("Scroller");
     if (scrolled) {
