@@ -17,7 +17,6 @@ struct SearchPanelStyle {
   float separator_drop;   // a separator's y below its row's top
   float highlight_width;  // the highlight bar
   float thumb_x;          // the thumb's x, as a multiple of X
-  bool print_press;       // writes the cursor of every press
   const char* release_close_line;  // written when a release closes the screen
 };
 

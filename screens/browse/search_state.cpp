@@ -14,7 +14,6 @@ const SearchPanelStyle kSearchStyle = {
     0.255f,     // separator_drop
     6.54f,      // highlight_width
     0.97f,      // thumb_x
-    true,       // print_press
     "Popped\n", // release_close_line
 };
 

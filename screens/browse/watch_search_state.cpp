@@ -16,7 +16,6 @@ const SearchPanelStyle kWatchSearchStyle = {
     0.25f,       // separator_drop
     6.4f,        // highlight_width
     0.975f,      // thumb_x
-    false,       // print_press
     "Popgame\n", // release_close_line
 };
 
