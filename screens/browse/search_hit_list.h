@@ -2,11 +2,9 @@
 #include <array>
 #include <cstddef>
 #include <list>
-#include <optional>
 #include <vector>
 
 #include "engine/actor.h"
-#include "orbitapp/overlay_text.h"
 #include "screens/base/scroll_list.h"
 
 // The search's hits on ten fixed rows: which are shown, the highlight bar
