@@ -1,8 +1,6 @@
 #include "screens/browse/search_panel.h"
 
-#include <cctype>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 
 #include "engine/font_table.h"
@@ -14,10 +12,9 @@
 #include "orbitapp/application_resources.h"
 #include "orbitapp/planet_component.h"
 #include "platform/clipboard.h"
-#include "platform/clock.h"
-#include "platform/unicode.h"
 #include "platform/window_message.h"
 #include "screens/base/scroll_arrows.h"
+#include "screens/browse/search_keys.h"
 #include "screens/browse/watch_page_rows.h"
 #include "webservice/constants.h"
 
@@ -25,8 +22,6 @@ namespace {
 
 using namespace Constants;
 
-constexpr size_t kMaxQueryLength = 20;
-constexpr char16_t kCaret = u'|';
 // The query in English (names, codes) or in Chinese; the hits' names in
 // English or in the Chinese of their own script.
 constexpr int kQueryFont = FontId(FONT_REGULAR_14, LANGUAGE_ENGLISH);
@@ -34,9 +29,7 @@ constexpr int kChineseQueryFont = FontId(FONT_REGULAR_14, LANGUAGE_CHINESE_T);
 constexpr int kHitFont = FontId(FONT_BOLD_16, LANGUAGE_ENGLISH);
 constexpr int kTraditionalHitFont = FontId(FONT_BOLD_16, LANGUAGE_CHINESE_T);
 constexpr int kSimplifiedHitFont = FontId(FONT_BOLD_16, LANGUAGE_CHINESE_S);
-constexpr double kCaretBlinkMs = 500;
-constexpr float kRowStep = 0.75f;
-constexpr float kRowOffset = 0.11f;
+constexpr float kRowStep = CSearchHitList::kRowStep;
 constexpr char kRowPrefix[] = "SearchSelection";
 // The panel in window pixels: a press outside it closes the screen.
 constexpr int kPanelLeft = 774, kPanelTop = 102, kPanelBottom = 410;
@@ -49,18 +42,8 @@ const LocalizedMessage kStockFiltered = {
 const LocalizedMessage kStockNotFound = {
     {TXT_STOCK_NOT_FOUND_EN, u""}, {TXT_STOCK_NOT_FOUND_TC, u""}, {TXT_STOCK_NOT_FOUND_SC, u""}};
 
-bool IsCSpace(char16_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::u16string LowerCased(std::u16string text) {
-  for (char16_t& c : text) {
-    if (c < 0x80) c = static_cast<char16_t>(std::tolower(c));
-  }
-  return text;
-}
-
 const char* const kPanelActors[] = {"SearchBox", "SearchCover", "Scroller", "ScrollUpArrow", "ScrollDownArrow",
                                     "ScrollBg"};
-const char* const kScrollActors[] = {"Scroller", "ScrollBg", "ScrollUpArrow", "ScrollDownArrow"};
 
 PlanetPtr PlanetOf(const ActorPtr& actor) { return actor->GetComponentAs<CPlanetComponent>(COMPONENT_PLANET); }
 
@@ -68,15 +51,10 @@ PlanetPtr PlanetOf(const ActorPtr& actor) { return actor->GetComponentAs<CPlanet
 
 void CSearchPanel::OnEnter() {
   FindActor("SearchIcon")->DisableAllComponents();
-  m_Query.clear();
-  m_QueryWithCaret = std::u16string(1, kCaret);
-  m_Hits.clear();
-  m_CaretTime = 0;
+  m_Query.Reset();
+  m_HitList.Reset();
   m_IgnoreNextRelease = true;
   m_RowPressed = false;
-  m_HighlightRow = 0;
-  m_FirstVisibleHit = 0;
-  m_LastHitY = 0;
   m_Arrows.Release();
   m_ListShown = false;
   BuildActors();
@@ -86,11 +64,8 @@ void CSearchPanel::OnEnter() {
 void CSearchPanel::BuildActors() {
   CSarvane& app = App();
   const WindowExtent e = MeasureWindowExtent();
-  m_ListTop = 0.67f * e.Y;
-  for (size_t i = 0; i < kRows; ++i) m_RowY[i] = m_ListTop + kRowOffset - kRowStep * static_cast<float>(i);
-  m_ScrollerTop = m_RowY[0] - 1.25f;
-  m_ScrollerBottom = m_RowY[kRows - 1] + 1.5f;
-  m_ThumbX = m_Style.thumb_x * e.X;
+  m_HitList.Lay(0.67f * e.Y, m_Style.thumb_x * e.X);
+  const CSearchHitList& list = m_HitList;
   const float bar_x = 0.97f * e.X;
 
   const auto make = [&](const SpriteRow& row) {
@@ -101,22 +76,22 @@ void CSearchPanel::BuildActors() {
   make({"SearchBox", OfX(0.75f), OfY(0.4f), 6.6543f, 9.6088f, "Sheet.png", {1765, 1636, 2015, 1997}, 2, 0});
   for (size_t i = 0; i < kRows; ++i) {
     const std::string row = kRowPrefix + std::to_string(i);
-    make({row.c_str(), OfX(0.75f), World(m_RowY[i]), m_Style.row_width, 0.5f, "", {0, 0, 0, 0}, 2,
+    make({row.c_str(), OfX(0.75f), World(list.RowY(i)), m_Style.row_width, 0.5f, "", {0, 0, 0, 0}, 2,
           SPRITE_SELECTABLE | SPRITE_BOX | SPRITE_UNDRAWN});
-    if (i + 1 < kRows) CreateSeparator(i, m_ListTop - kRowStep * static_cast<float>(i) - m_Style.separator_drop);
+    if (i + 1 < kRows) CreateSeparator(i, list.ListTop() - kRowStep * static_cast<float>(i) - m_Style.separator_drop);
   }
-  make({"HighLightBox", OfX(0.75f), World(m_ListTop + 0.045f), m_Style.highlight_width, 0.84f, "Sheet.png",
+  make({"HighLightBox", OfX(0.75f), World(list.ListTop() + 0.045f), m_Style.highlight_width, 0.84f, "Sheet.png",
         {1767, 1551, 1997, 1569}, 2, SPRITE_UNDRAWN});
   make({"SearchCover", OfX(0.75f), OfY(0.4f), 6.6543f, 9.6088f, "Sheet.png", {1765, 1136, 2015, 1497}, 2, 0});
   const float bg_d = std::hypot(20.0f, 338.0f);
-  make({"ScrollBg", World(bar_x), World((m_ScrollerTop + m_ScrollerBottom) / 2 - 0.25f), 8 * 20 / bg_d,
+  make({"ScrollBg", World(bar_x), World((list.ScrollerTop() + list.ScrollerBottom()) / 2 - 0.25f), 8 * 20 / bg_d,
         7.5f * 338 / bg_d, "Sheet2.png", {1932, 48, 1952, 386}, 3, 0});
   const float thumb_d = std::hypot(7.0f, 142.0f);
-  make({"Scroller", World(m_ThumbX), World(m_ScrollerTop), 3 * 7 / thumb_d, 3 * 142 / thumb_d, "Sheet.png",
-        {1313, 989, 1320, 1131}, 2, 0});
-  make({"ScrollUpArrow", World(bar_x), World(m_RowY[0]), kScrollArrowWidth, kScrollArrowHeight, "Sheet2.png",
+  make({"Scroller", World(m_Style.thumb_x * e.X), World(list.ScrollerTop()), 3 * 7 / thumb_d, 3 * 142 / thumb_d,
+        "Sheet.png", {1313, 989, 1320, 1131}, 2, 0});
+  make({"ScrollUpArrow", World(bar_x), World(list.RowY(0)), kScrollArrowWidth, kScrollArrowHeight, "Sheet2.png",
         kScrollUpArrow, 3, SPRITE_SELECTABLE | SPRITE_BOX});
-  make({"ScrollDownArrow", World(bar_x), World(m_RowY[kRows - 1] - 0.25f), kScrollArrowWidth, kScrollArrowHeight,
+  make({"ScrollDownArrow", World(bar_x), World(list.RowY(kRows - 1) - 0.25f), kScrollArrowWidth, kScrollArrowHeight,
         "Sheet2.png", kScrollDownArrow, 3, SPRITE_SELECTABLE | SPRITE_BOX});
 }
 
@@ -148,7 +123,7 @@ void CSearchPanel::HideResultList() {
 }
 
 void CSearchPanel::HandleMessage(MessagePtr message) {
-  if (m_Style.arrows_reset_on_every_message) ShowScrollArrowsAtRest();
+  BeforeMessage();
   if (const auto step = m_Arrows.StepOf(*message)) {
     Scroll(step->direction);
     return;
@@ -170,7 +145,7 @@ void CSearchPanel::HandleMessage(MessagePtr message) {
       if (*ReadParameter<CIntParameter>(*message, "Invalid Param") == platform::VK_CONTROL) m_CtrlDown = false;
       break;
     case E_MOUSE_LB_CLICK:
-      OnPress();
+      OnLeftPress();
       break;
     case E_ACTOR_SELECTED:
       OnActorSelected(message->sender->GetName(), *ReadParameter<CVec2fParameter>(*message, "Invalid Param"));
@@ -184,93 +159,69 @@ void CSearchPanel::HandleMessage(MessagePtr message) {
 }
 
 void CSearchPanel::OnKeyDown(int code) {
-  // The numeric keypad's digits type as the digits.
-  if (code >= platform::VK_NUMPAD0 && code <= platform::VK_NUMPAD9) code = code - platform::VK_NUMPAD0 + '0';
-  if (!m_CtrlDown && code < 256 && (std::isalnum(code) || code == platform::VK_SPACE)) {
-    AppendCharacter(code);
+  if (const auto step = ArrowKeyStep(code)) {
+    Scroll(*step);
     return;
   }
-  if (const auto step = ArrowKeyStep(code)) Scroll(*step);
-  if (code == platform::VK_BACK) EraseLastCharacter();
-  if (code == platform::VK_RETURN) ChooseHighlighted();
-  if (m_CtrlDown && (code == 'V' || code == 'v')) Paste();
+  const SearchKey key = ReadSearchKey(code, m_CtrlDown);
+  switch (key.action) {
+    case SearchKeyAction::kType:
+      AppendCharacter(key.character);
+      break;
+    case SearchKeyAction::kErase:
+      EraseLastCharacter();
+      break;
+    case SearchKeyAction::kChoose:
+      ChooseHighlighted();
+      break;
+    case SearchKeyAction::kPaste:
+      Paste();
+      break;
+    case SearchKeyAction::kNone:
+      break;
+  }
 }
 
-void CSearchPanel::AppendCharacter(int code) {
+void CSearchPanel::AppendCharacter(char16_t c) {
   m_IgnoreNextRelease = false;
-  if (m_Query.size() >= kMaxQueryLength) return;
-  m_Query.push_back(static_cast<char16_t>(code));
-  m_Query = LowerCased(m_Query);
-  RefreshHits(true);
+  if (m_Query.Append(c)) RefreshHits(true);
 }
 
 void CSearchPanel::Paste() {
   m_CtrlDown = false;
   const std::optional<std::u16string> text = platform::ClipboardText();
   if (!text) return;
-  if (m_Style.paste_always_takes_release) m_IgnoreNextRelease = false;
-  size_t first = 0, last = text->size();
-  while (first < last && IsCSpace((*text)[first])) ++first;
-  while (last > first && IsCSpace((*text)[last - 1])) --last;
-  m_Query = LowerCased(text->substr(first, std::min(last - first, kMaxQueryLength)));
-  if (m_Query.empty()) {
+  m_Query.Paste(*text);
+  if (m_Query.Empty()) {
     EraseLastCharacter();
-    return;
+  } else {
+    RefreshHits(true);
   }
-  RefreshHits(true);
-  if (!m_Hits.empty()) m_IgnoreNextRelease = false;
+  if (PasteTakesRelease(!m_HitList.Empty())) m_IgnoreNextRelease = false;
 }
 
 void CSearchPanel::EraseLastCharacter() {
-  if (!m_Query.empty()) m_Query.pop_back();
-  m_QueryWithCaret = m_Query + kCaret;
-  if (!m_Query.empty()) {
+  m_Query.EraseLast();
+  if (!m_Query.Empty()) {
     RefreshHits(false);
     return;
   }
   if (m_ListShown) HideResultList();
-  m_Hits.clear();
+  m_HitList.Clear();
   FindActor("HighLightBox")->DisableComponent(COMPONENT_GEOMETRY);
 }
 
 void CSearchPanel::RefreshHits(bool show_list) {
-  if (show_list) {
-    m_QueryWithCaret = m_Query + kCaret;
-    if (!m_ListShown) ShowResultList();
-  }
-  m_FirstVisibleHit = 0;
-  const std::list<ActorPtr> hits = App().SearchStocks(m_Query);
-  m_Hits.assign(hits.begin(), hits.end());
-  for (const char* actor : kScrollActors) FindActor(actor)->DisableAllComponents();
-  m_LastHitY = 0;
-  const ActorPtr highlight = FindActor("HighLightBox");
-  if (m_Hits.empty()) {
-    highlight->DisableComponent(COMPONENT_GEOMETRY);
-    return;
-  }
-  m_Highlighted = m_Hits.front();
-  highlight->EnableComponent(COMPONENT_GEOMETRY);
-  if (m_Hits.size() > kRows) {
-    for (const char* actor : kScrollActors) FindActor(actor)->EnableAllComponents();
-    RefreshScroller();
-    m_LastHitY = m_ListTop - static_cast<float>(m_Hits.size() - 1) * kRowStep + kRowOffset;
-  }
-  const auto& transform = highlight->GetTransform();
-  transform->SetPosition(transform->GetX(), m_RowY[0], 0);
-  m_HighlightRow = 0;
+  if (show_list && !m_ListShown) ShowResultList();
+  m_HitList.Fill(App().SearchStocks(m_Query.Text()));
 }
 
-void CSearchPanel::RefreshScroller() {
-  const auto& transform = FindActor("Scroller")->GetTransform();
-  transform->SetPosition(transform->GetX(), transform->GetY(), 0);
-}
-
-void CSearchPanel::OnPress() {
+void CSearchPanel::OnLeftPress() {
   const CInput& input = CInput::GetInstance();
   const int x = input.GetCursorX(), y = input.GetCursorY();
-  if (m_Style.print_press) std::printf("%d, %d\n", x, y);
+  OnPress(x, y);
   if (x >= kPanelLeft && y >= kPanelTop && y <= kPanelBottom) return;
-  m_QueryWithCaret.clear();
+  m_Query.HideCaret();
   std::printf("Popped\n");
   QueueClose();
 }
@@ -281,7 +232,7 @@ void CSearchPanel::OnActorSelected(const std::string& name, const CVector2D<floa
   // A pressed arrow stays held past its release, until the next selection.
   m_Arrows.Release();
   if (name == "Search") {
-    m_QueryWithCaret = m_Query + kCaret;
+    m_Query.ShowCaret();
   } else if (const auto arrow = m_Arrows.Press(name)) {
     Scroll(*arrow);
   } else if (name.find(kRowPrefix) != std::string::npos) {
@@ -296,8 +247,7 @@ void CSearchPanel::OnRelease() {
   ShowScrollArrowsAtRest();
   if (m_RowPressed && !m_PressedRowName.empty()) {
     const size_t row = std::strtoul(m_PressedRowName.c_str() + sizeof kRowPrefix - 1, nullptr, 10);
-    const auto hit = ItemOnRow(row, static_cast<size_t>(m_FirstVisibleHit), kRows, m_Hits.size());
-    if (hit) ChooseHit(m_Hits[*hit]);
+    if (const ActorPtr hit = m_HitList.HitOnRow(row)) ChooseHit(hit);
   }
   if (m_Arrows.AnyHeld()) return;
   if (m_IgnoreNextRelease) {
@@ -305,18 +255,18 @@ void CSearchPanel::OnRelease() {
     return;
   }
   std::printf("%s", m_Style.release_close_line);
-  m_QueryWithCaret.clear();
+  m_Query.HideCaret();
   QueueClose();
 }
 
 void CSearchPanel::ChooseHighlighted() {
-  if (m_Hits.empty()) {
+  if (m_HitList.Empty()) {
     App().m_MessageLine2.clear();
     App().ShowMessage(kStockNotFound);
   } else {
-    ChooseHit(m_Highlighted);
+    ChooseHit(m_HitList.Highlighted());
   }
-  m_QueryWithCaret.clear();
+  m_Query.HideCaret();
   QueueClose();
 }
 
@@ -343,86 +293,36 @@ void CSearchPanel::QueueClose() {
   CGameStateManager::GetInstance().QueuePopState();
 }
 
-void CSearchPanel::SetHighlight(std::optional<size_t> hit) {
-  if (!hit) return;
-  m_Highlighted = m_Hits[*hit];
-  if (m_Style.print_highlighted_name) {
-    std::printf("%s\n", platform::Utf16ToUtf8(PlanetOf(m_Highlighted)->m_EnglishName).c_str());
-  }
-}
-
-// A row step highlights the hit on the bar's new row; a scroll step the hit on
-// the last row.
 void CSearchPanel::Scroll(ScrollDirection direction) {
   ShowScrollArrowPressed(direction);
-  RowCursor cursor{m_HighlightRow, m_FirstVisibleHit};
-  const int rows = static_cast<int>(kRows);
-  const CursorStep step = direction == ScrollDirection::kUp
-                              ? StepCursorUp(cursor, rows)
-                              : StepCursorDown(cursor, rows, static_cast<int>(m_Hits.size()));
-  if (!TakeStep(step, cursor)) return;
-  PlaceThumb();
-}
-
-bool CSearchPanel::TakeStep(CursorStep step, const RowCursor& cursor) {
-  m_HighlightRow = cursor.row;
-  m_FirstVisibleHit = cursor.first;
-  const size_t row = static_cast<size_t>(cursor.row), first = static_cast<size_t>(cursor.first);
-  if (step == CursorStep::kRow) {
-    const auto& bar = FindActor("HighLightBox")->GetTransform();
-    bar->SetPosition(bar->GetX(), m_RowY[row], 0);
-    const std::optional<size_t> hit = ItemOnRow(row, first, kRows, m_Hits.size());
-    SetHighlight(hit);
-    // The watch search's row steps leave the thumb (a row without a hit does not).
-    return !(m_Style.row_step_keeps_thumb && hit);
-  }
-  if (step == CursorStep::kScroll) SetHighlight(ItemOnRow(kRows - 1, first, kRows, m_Hits.size()));
-  return true;
-}
-
-void CSearchPanel::PlaceThumb() {
-  // The hit count less one is taken as an unsigned 32-bit number, as the
-  // scroll bar always took it (with no hit the thumb goes to its lowest place).
-  const uint32_t last = static_cast<uint32_t>(m_Hits.size()) - 1u;
-  const float v = static_cast<float>(m_FirstVisibleHit) + m_ListTop - static_cast<float>(last) * kRowStep + kRowOffset;
-  float y = ThumbY({m_ScrollerTop, m_ScrollerBottom, m_LastHitY, m_ScrollerBottom}, v);
-  if (y < 1.0f) y = 1.0f;
-  FindActor("Scroller")->GetTransform()->SetPosition(m_ThumbX, y, 0);
-  std::printf("scroll: %f, inVal: %f\n", y, v);
+  const CSearchHitList::Step step = m_HitList.Take(direction);
+  if (step.highlighted) OnHighlighted(step.highlighted);
+  if (step.kind == CursorStep::kRow && !RowStepMovesThumb(step.highlighted != nullptr)) return;
+  m_HitList.PlaceThumb();
 }
 
 std::vector<OverlayText> CSearchPanel::QueryTexts() {
   const CSarvane& app = App();
-  std::vector<OverlayText> texts;
   int font;
   if (app.m_SearchMode == SEARCH_BY_ENGLISH_NAME || app.m_SearchMode == SEARCH_BY_CODE) {
     font = kQueryFont;
   } else if (app.m_SearchMode == SEARCH_BY_CHINESE_NAME) {
     font = kChineseQueryFont;
   } else {
-    return texts;
+    return {};
   }
   const Point2 search = ActorPosition("Search");
-  const float x = search.x - 2.0f, y = search.y - 0.125f;
-  if (!m_Query.empty()) texts.push_back({m_Query, x, y, false, kBlack, font});
-  // The caret is left out on one frame each time 500 ms have passed.
-  const double now = static_cast<double>(platform::MonotonicMilliseconds());
-  if (now - m_CaretTime >= kCaretBlinkMs) {
-    m_CaretTime = now;
-  } else {
-    texts.push_back({m_QueryWithCaret, x, y, false, kBlack, font});
-  }
-  return texts;
+  return m_Query.Texts(search.x - 2.0f, search.y - 0.125f, font);
 }
 
 std::vector<OverlayText> CSearchPanel::HitRowTexts(bool traditional_in_chinese) const {
   const CSarvane& app = App();
   std::vector<OverlayText> texts;
   const Point2 search = ActorPosition("Search");
-  const size_t first = static_cast<size_t>(m_FirstVisibleHit);
-  for (size_t p = first; p < m_Hits.size() && p < first + kRows; ++p) {
-    const PlanetPtr planet = PlanetOf(m_Hits[p]);
-    const float y = search.y - 2.915f - kRowStep * static_cast<float>(p - first);
+  const std::vector<ActorPtr> shown = m_HitList.ShownHits();
+  for (size_t row = 0; row < shown.size(); ++row) {
+    const PlanetPtr planet = PlanetOf(shown[row]);
+    const float y = search.y - 2.915f - kRowStep * static_cast<float>(row);
     const float x = search.x - 3.3f;
     if (app.m_SearchMode == SEARCH_BY_ENGLISH_NAME) {
       texts.push_back({planet->m_EnglishName, x, y, false, kBlack, kHitFont});

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +7,8 @@
 #include "screens/base/screen_base.h"
 #include "screens/base/scroll_arrows.h"
 #include "screens/base/scroll_list.h"
+#include "screens/browse/search_hit_list.h"
+#include "screens/browse/search_query.h"
 
 // How a search screen's panel differs from another's: sizes and places of a
 // few actors and the lines it writes.
@@ -16,15 +17,7 @@ struct SearchPanelStyle {
   float separator_drop;   // a separator's y below its row's top
   float highlight_width;  // the highlight bar
   float thumb_x;          // the thumb's x, as a multiple of X
-  bool print_press;       // writes the cursor of every press
   const char* release_close_line;  // written when a release closes the screen
-  // A paste clears the ignored release at once, not only when it finds a hit.
-  bool paste_always_takes_release;
-  // A step that moves the bar within the rows ends there (no thumb, no line).
-  bool row_step_keeps_thumb;
-  bool print_highlighted_name;
-  // Every message puts the arrows' normal images back, not only the release.
-  bool arrows_reset_on_every_message;
 };
 
 // The search panel that opens under the top bar's "Search" box: the query
@@ -49,6 +42,18 @@ class CSearchPanel : public CScreenBase {
   // beneath takes over again; the ring of the planet selected so far goes.
   void PickPlanet(const ActorPtr& planet);
 
+  // Where the screens differ in small ways.
+  // Before any message is handled.
+  virtual void BeforeMessage() {}
+  // A left press at these window pixels, before it is tested against the panel.
+  virtual void OnPress(int /*x*/, int /*y*/) {}
+  // A hit became the highlighted one.
+  virtual void OnHighlighted(const ActorPtr&) {}
+  // Whether a paste of clipboard text lets the next release close the screen.
+  virtual bool PasteTakesRelease(bool found_hits) const { return found_hits; }
+  // Whether a step of the bar to another row moves the thumb too.
+  virtual bool RowStepMovesThumb(bool /*row_has_hit*/) const { return true; }
+
   void ShowResultList();
   void HideResultList();
   void Scroll(ScrollDirection direction);
@@ -63,41 +68,28 @@ class CSearchPanel : public CScreenBase {
   // Chinese interface, each in the bold 16 pt font of its script.
   std::vector<OverlayText> HitRowTexts(bool traditional_in_chinese) const;
 
-  static constexpr size_t kRows = 10;
-  std::u16string m_Query;
-  std::u16string m_QueryWithCaret;
+  static constexpr size_t kRows = CSearchHitList::kRows;
+  CSearchQuery m_Query;
+  CSearchHitList m_HitList;
+  CScrollArrows m_Arrows;
   bool m_CtrlDown = false;
   bool m_RowPressed = false;
   std::string m_PressedRowName;
   bool m_IgnoreNextRelease = false;
-  double m_CaretTime = 0;
-  std::vector<ActorPtr> m_Hits;
-  ActorPtr m_Highlighted;
-  std::array<float, kRows> m_RowY{};
-  int m_HighlightRow = 0;
-  int m_FirstVisibleHit = 0;
-  float m_LastHitY = 0;
-  CScrollArrows m_Arrows;
   bool m_ListShown = false;
-  float m_ListTop = 0, m_ScrollerTop = 0, m_ScrollerBottom = 0, m_ThumbX = 0;
 
  private:
   void BuildActors();
   void CreateSeparator(size_t row, float y);
   void OnKeyDown(int code);
-  void AppendCharacter(int code);
+  void AppendCharacter(char16_t c);
   void Paste();
   void RefreshHits(bool show_list);
-  void OnPress();
+  void OnLeftPress();
   void OnActorSelected(const std::string& name, const CVector2D<float>& point);
   void OnRelease();
   void ChooseHighlighted();
   void ChooseHit(const ActorPtr& hit);
-  void SetHighlight(std::optional<size_t> hit);
-  // Takes a step's new cursor and highlight; false when the thumb stays.
-  bool TakeStep(CursorStep step, const RowCursor& cursor);
-  void PlaceThumb();
-  void RefreshScroller();
 
   SearchPanelStyle m_Style;
 };

@@ -1,7 +1,10 @@
 #include "screens/browse/search_state.h"
 
+#include <cstdio>
+
 #include "engine/render_queue.h"
 #include "orbitapp/planet_component.h"
+#include "platform/unicode.h"
 #include "screens/base/screen_texts.h"
 
 namespace {
@@ -11,12 +14,7 @@ const SearchPanelStyle kSearchStyle = {
     0.255f,     // separator_drop
     6.54f,      // highlight_width
     0.97f,      // thumb_x
-    true,       // print_press
     "Popped\n", // release_close_line
-    false,      // paste_always_takes_release
-    false,      // row_step_keeps_thumb
-    true,       // print_highlighted_name
-    false,      // arrows_reset_on_every_message
 };
 
 // The buttons of the bars that open another screen over the play screen.
@@ -59,6 +57,13 @@ std::vector<OverlayText> CSearchState::PanelTexts() {
   const std::vector<OverlayText> rows = HitRowTexts(true);
   texts.insert(texts.end(), rows.begin(), rows.end());
   return texts;
+}
+
+void CSearchState::OnPress(int x, int y) { std::printf("%d, %d\n", x, y); }
+
+void CSearchState::OnHighlighted(const ActorPtr& hit) {
+  const PlanetPtr planet = hit->GetComponentAs<CPlanetComponent>(COMPONENT_PLANET);
+  std::printf("%s\n", platform::Utf16ToUtf8(planet->m_EnglishName).c_str());
 }
 
 void CSearchState::OnOtherActor(const std::string& name, const CVector2D<float>& point) {

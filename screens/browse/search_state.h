@@ -21,6 +21,10 @@ class CSearchState : public CSearchPanel {
 
  protected:
   void OnHitChosen(const ActorPtr&) override {}
+  // The diagnostics: the cursor of every press and the name of every hit
+  // the bar comes to.
+  void OnPress(int x, int y) override;
+  void OnHighlighted(const ActorPtr& hit) override;
   void OnOtherActor(const std::string& name, const CVector2D<float>& point) override;
 
  private:

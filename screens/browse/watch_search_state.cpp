@@ -16,12 +16,7 @@ const SearchPanelStyle kWatchSearchStyle = {
     0.25f,       // separator_drop
     6.4f,        // highlight_width
     0.975f,      // thumb_x
-    false,       // print_press
     "Popgame\n", // release_close_line
-    true,        // paste_always_takes_release
-    true,        // row_step_keeps_thumb
-    false,       // print_highlighted_name
-    true,        // arrows_reset_on_every_message
 };
 
 class CWatchSearchState : public CSearchPanel {
@@ -57,7 +52,7 @@ class CWatchSearchState : public CSearchPanel {
     texts.insert(texts.end(), labels.begin(), labels.end());
     DrawPageTexts(texts);
 
-    const bool scrolled = m_Hits.size() > kRows;
+    const bool scrolled = m_HitList.Scrolls();
     if (scrolled) DrawAgain("ScrollBg");
     DrawAgainIfShown("Scroller");
     if (scrolled) {
@@ -68,6 +63,13 @@ class CWatchSearchState : public CSearchPanel {
   }
 
  protected:
+  // Every message puts the arrows' normal pictures back, not only the release.
+  void BeforeMessage() override { ShowScrollArrowsAtRest(); }
+  // Any paste of clipboard text lets the next release close the search.
+  bool PasteTakesRelease(bool) const override { return true; }
+  // A row step onto a hit leaves the thumb where it is.
+  bool RowStepMovesThumb(bool row_has_hit) const override { return !row_has_hit; }
+
   void OnHitChosen(const ActorPtr& hit) override {
     CSarvane& app = App();
     app.m_SelectedPlanet = hit;

@@ -374,5 +374,50 @@ TEST_F(SearchScreen, PanelArrowsAndFilterButtonsActAsOnThePlayScreen) {
   EXPECT_NE(app->m_CheckStates["RedCore"], red_core);
 }
 
+// Where the watch search differs from the search: the thumb and the release
+// after a paste.
+TEST_F(SearchScreen, ARowStepMovesTheThumbOnlyInTheSearch) {
+  for (const GameStateID id : {E_SEARCH_STATE, E_WATCH_SEARCH_STATE}) {
+    SCOPED_TRACE(id == E_SEARCH_STATE ? "search" : "watch search");
+    const bool row_step_moves_thumb = id == E_SEARCH_STATE;
+    Open(id);
+    Type("XQ S");  // eleven hits
+    testing::internal::CaptureStdout();
+    Key(kDown);
+    const std::string row_step = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(row_step.find("scroll: ") != std::string::npos, row_step_moves_thumb) << row_step;
+
+    for (int i = 0; i < 8; ++i) Key(kDown);  // the bar on the last row
+    testing::internal::CaptureStdout();
+    Key(kDown);
+    const std::string scroll_step = testing::internal::GetCapturedStdout();
+    EXPECT_NE(scroll_step.find("scroll: "), std::string::npos) << "a scroll step moves it in both";
+  }
+}
+
+TEST_F(SearchScreen, APasteWithoutHitsLetsTheReleaseCloseOnlyTheWatchSearch) {
+  struct Case {
+    GameStateID id;
+    const char16_t* clipboard;
+    bool closes;
+  };
+  const Case cases[] = {
+      {E_SEARCH_STATE, u"zz", false},          {E_SEARCH_STATE, u" \t ", false},
+      {E_SEARCH_STATE, u"xq", true},           {E_WATCH_SEARCH_STATE, u"zz", true},
+      {E_WATCH_SEARCH_STATE, u" \t ", true},   {E_WATCH_SEARCH_STATE, u"xq", true},
+  };
+  for (const Case& c : cases) {
+    const bool search = c.id == E_SEARCH_STATE;
+    SCOPED_TRACE(std::string(search ? "search" : "watch search") + ", " + std::to_string(&c - cases));
+    Open(c.id);
+    Paste(c.clipboard);
+    testing::internal::CaptureStdout();
+    Release();  // the opening click's, unless the paste took it
+    const std::string lines = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(TransitionQueued(), c.closes);
+    EXPECT_EQ(lines, c.closes ? (search ? "Popped\n" : "Popgame\n") : "");
+  }
+}
+
 }  // namespace
 }  // namespace browse_test
