@@ -29,4 +29,5 @@ echo "demo web service on 127.0.0.1:$port (control port $(sed -n 's/^control-por
 
 export KAVLEN_URL_BASE="http://127.0.0.1:$port/"
 cd "$build_dir/run"
+echo "starting the program in $build_dir/run: it logs on, loads the first data set and then shows the main scene"
 "$program"
