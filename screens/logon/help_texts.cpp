@@ -9,8 +9,6 @@
 #include "engine/text_batch.h"
 #include "engine/transform_component.h"
 #include "orbitapp/application_resources.h"
-#include "platform/fatal_check.h"
-#include "platform/unicode.h"
 #include "screens/base/screen_texts.h"
 #include "screens/logon/help_state.h"
 
