@@ -12,14 +12,8 @@ bool IsContentKey(const std::string& key) { return key.size() >= platform::kAes2
 
 const platform::RequiredSetting kContentKeySetting("KAVLEN_CONTENT_KEY", "32 characters long", IsContentKey);
 
-std::string LoadContentKey() {
-  std::string key = platform::ProcessSettings().Require(kContentKeySetting.name);
-  if (!IsContentKey(key)) platform::FatalCheck("content key shorter than 32 characters");
-  return key;
-}
-
 std::string DecryptPlaintext(const std::string& bytes, const std::string& key_text) {
-  if (key_text.size() < platform::kAes256KeySize) platform::FatalCheck("content key shorter than 32 characters");
+  if (!IsContentKey(key_text)) platform::FatalCheck("content key shorter than 32 characters");
   return platform::Aes256EcbDecrypt(key_text.substr(0, platform::kAes256KeySize), bytes);
 }
 
@@ -58,6 +52,6 @@ std::optional<std::u16string> DecryptValidDocument(const std::string& bytes, con
 }
 
 const std::string& ContentKey() {
-  static const std::string key = LoadContentKey();
+  static const std::string key = platform::ProcessSettings().Require(kContentKeySetting.name);
   return key;
 }
