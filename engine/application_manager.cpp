@@ -92,9 +92,9 @@ void CApplicationManager::UpdateMouseInWindow() {
 }
 
 void CApplicationManager::RunFrame() {
-  const int steps = m_FrameTimer.Advance(m_Clock());
-  CInput::GetInstance().Update();
   CFrameTiming* const timing = m_FrameTiming.get();
+  const int steps = m_FrameTimer.Advance(m_Clock() - (timing ? timing->MeasuringSeconds() : 0.0));
+  CInput::GetInstance().Update();
   if (timing) timing->StartFrame();
   for (int i = 0; i < steps; ++i) m_Application->Update(static_cast<float>(CFrameTimer::kStep));
   if (timing) {

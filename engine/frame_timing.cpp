@@ -31,6 +31,7 @@ void CFrameTiming::UpdatesDone(int steps) {
 }
 
 void CFrameTiming::DrawFloor() {
+  const Clock::time_point measuring_start = Clock::now();
   const CSceneManager& scene = CSceneManager::GetInstance();
   if (scene.HasActiveCamera()) {
     const std::vector<CDrawRun> runs = CRenderQueue::GetInstance().CollectScene();
@@ -47,6 +48,7 @@ void CFrameTiming::DrawFloor() {
   }
   // Building and drawing the floor count in no stage of the frame.
   m_LapStart = Clock::now();
+  m_MeasuringSeconds += std::chrono::duration<double>(m_LapStart - measuring_start).count();
 }
 
 void CFrameTiming::RenderDone() {

@@ -15,7 +15,8 @@
 // this frame's own scene quads costs at the least: before each frame is
 // drawn, the scene list's visible quads, built beforehand and outside every
 // timed stage, are drawn after a clear as one vertex array per draw state;
-// the frame's own drawing clears that away.
+// the frame's own drawing clears that away. The floor's time is taken off the
+// main loop's clock (MeasuringSeconds), so it adds no update steps.
 class CFrameTiming {
  public:
   // Nothing unless the setting is a positive number of frames.
@@ -30,6 +31,11 @@ class CFrameTiming {
   void RenderDone();
   void Presented(int screen);
 
+  // All the time spent building and drawing floors so far. The main loop
+  // takes it off its clock, so that the loop runs the update steps it would
+  // run without the measurement.
+  double MeasuringSeconds() const { return m_MeasuringSeconds; }
+
  private:
   using Clock = std::chrono::steady_clock;
   double LapSeconds();
@@ -42,4 +48,5 @@ class CFrameTiming {
   int m_Steps = 0;
   int m_FloorFrames = 0;
   double m_UpdateSeconds = 0.0, m_RenderSeconds = 0.0, m_SwapSeconds = 0.0, m_FloorSeconds = 0.0;
+  double m_MeasuringSeconds = 0.0;
 };

@@ -174,10 +174,11 @@ measure_untimed_peak() {
 # One timed and one untimed run of PROGRAM with data set NAME; prints
 # "update render swap floor steps_per_frame peak_kib_timed peak_kib_untimed".
 measure_data_set() {
-  local timed
-  timed="$(measure_timed "$1" "$2")"
+  local timed peak
+  timed="$(measure_timed "$1" "$2")" || return 1
   read -r -a figures <<< "$timed"
-  echo "${figures[@]:0:6} $(measure_untimed_peak "$1" "$2" "${figures[6]}")"
+  peak="$(measure_untimed_peak "$1" "$2" "${figures[6]}")" || return 1
+  echo "${figures[@]:0:6} $peak"
 }
 
 # Medians, field by field, of the lines on standard input.
