@@ -21,7 +21,7 @@ class CDrawCache::Builder : public IDrawSink {
     entry.built_world = world;
     const uint32_t base = static_cast<uint32_t>(m_Cache.m_Vertices.size());
     for (const CVertex& in : sub_mesh.m_Vertices) {
-      m_Cache.m_ModelVertices.push_back(CBatchVertex{in.r, in.g, in.b, in.a, in.x, in.y, in.z, in.u, in.v});
+      m_Cache.m_ModelPositions.push_back(CPosition{in.x, in.y, in.z});
       m_Cache.m_Vertices.push_back(MovedVertex(in, world));
     }
     entry.vertex_count += sub_mesh.m_Vertices.size();
@@ -36,7 +36,7 @@ class CDrawCache::Builder : public IDrawSink {
 void CDrawCache::Rebuild(const std::list<std::shared_ptr<CGeometryComponent>>& entries) {
   ++m_Rebuilds;
   m_Entries.clear();
-  m_ModelVertices.clear();
+  m_ModelPositions.clear();
   m_Vertices.clear();
   m_Indices.clear();
   m_Stretches.clear();
@@ -65,8 +65,16 @@ bool CDrawCache::StillMatches(const Entry& entry) const {
 
 void CDrawCache::MoveVertices(Entry& entry) {
   entry.built_world = *entry.world;
+  // Colours and texture coordinates stay as built: only positions move.
   const size_t end = entry.first_vertex + entry.vertex_count;
-  for (size_t i = entry.first_vertex; i < end; ++i) m_Vertices[i] = MovedVertex(m_ModelVertices[i], entry.built_world);
+  for (size_t i = entry.first_vertex; i < end; ++i) {
+    const CPosition& model = m_ModelPositions[i];
+    const CPosition moved = MovedPosition(model.x, model.y, model.z, entry.built_world);
+    CBatchVertex& vertex = m_Vertices[i];
+    vertex.x = moved.x;
+    vertex.y = moved.y;
+    vertex.z = moved.z;
+  }
 }
 
 void CDrawCache::Draw(const std::list<std::shared_ptr<CGeometryComponent>>& entries) {

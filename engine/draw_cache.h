@@ -18,8 +18,8 @@ using RangeSubmitter = std::function<void(const CDrawState& state, const CBatchV
 
 // The vertex array of one render-queue list, kept from frame to frame instead
 // of being built again for every frame. Only what changed is redone: an entry
-// whose world matrix moved has its vertices moved again from their model-space
-// copy; a change of the list, of an entry's enabled flag, draw flags,
+// whose world matrix moved has its vertices' positions moved again from their
+// model-space copy; a change of the list, of an entry's enabled flag, draw flags,
 // primitive or mesh (its Revision) builds the array anew. The array is handed
 // to OpenGL as it stands, one draw call per stretch of one draw state, in the
 // list's order, exactly as a batch built afresh would draw it.
@@ -70,8 +70,8 @@ class CDrawCache {
   bool m_Built = false;
   size_t m_Rebuilds = 0;
   std::vector<Entry> m_Entries;
-  std::vector<CBatchVertex> m_ModelVertices;  // in each entry's own space
-  std::vector<CBatchVertex> m_Vertices;       // in world space, as drawn
+  std::vector<CPosition> m_ModelPositions;  // in each entry's own space
+  std::vector<CBatchVertex> m_Vertices;     // in world space, as drawn
   std::vector<uint32_t> m_Indices;
   std::vector<Stretch> m_Stretches;
 };
