@@ -1,7 +1,10 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/action_manager.h"
 #include "engine/actor_component.h"
@@ -45,8 +48,13 @@ class CGeometryComponent : public IActorComponent,
   MaterialPtr m_Material = MaterialSilver;
 
  private:
+  friend class CRenderQueue;
+
   // The owner's world matrix (the transform keeps one matrix object for life).
   MatrixPtr m_World;
+  // Kept by the render queue: the places of this component's copies in its
+  // scene list and in its overlay list.
+  std::array<std::vector<std::list<std::shared_ptr<CGeometryComponent>>::iterator>, 2> m_QueuePlaces;
 };
 
 using GeometryPtr = std::shared_ptr<CGeometryComponent>;

@@ -48,6 +48,16 @@ TEST_F(RenderQueue, ListsKeepOrderAndMovesTakeEveryCopy) {
   EXPECT_EQ(NamesOf(Queue().List2D()), (Names{"C"}));
   DestroyActor("B");
   EXPECT_TRUE(Queue().List3D().empty());
+
+  // Listed in both lists: a removal takes only the copies of the list the flag names.
+  Queue().Add(GeometryOf(c));
+  Queue().Add(GeometryOf(c));
+  Queue().Remove(GeometryOf(c));
+  EXPECT_TRUE(Queue().List2D().empty());
+  EXPECT_EQ(NamesOf(Queue().List3D()), (Names{"C", "C"}));
+  GeometryOf(c)->m_Is2D = 0;
+  Queue().Remove(GeometryOf(c));
+  EXPECT_TRUE(Queue().List3D().empty());
 }
 
 // Planets as the application builds them: three textured, coloured quads
