@@ -9,6 +9,7 @@
 #include "engine/action_manager.h"
 #include "engine/actor_component.h"
 #include "engine/draw_batch.h"
+#include "engine/draw_changes.h"
 #include "engine/material.h"
 
 class CMeshComponent;
@@ -41,8 +42,8 @@ class CGeometryComponent : public IActorComponent,
   // Adds the visible sub-meshes, in name order, to the sink.
   void AppendTo(IDrawSink& sink) const;
 
-  int m_Flags = 0;
-  int m_Primitive = PRIM_TRIANGLES;
+  CDrawField m_Flags = 0;
+  CDrawField m_Primitive = PRIM_TRIANGLES;
   std::shared_ptr<CMeshComponent> m_Mesh;
   uint8_t m_Is2D = 0;
   MaterialPtr m_Material = MaterialSilver;
