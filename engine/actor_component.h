@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/creator_registry.h"
+#include "engine/draw_changes.h"
 #include "engine/publisher_manager.h"
 
 class CActor;
@@ -48,7 +49,10 @@ class IActorComponent : public CPublisherManager {
   void SetOwner(std::shared_ptr<CActor> owner) { m_pParent = std::move(owner); }
   const std::shared_ptr<CActor>& GetOwner() const { return m_pParent; }
   bool IsEnabled() const { return m_Enabled; }
-  void SetEnabled(bool enabled) { m_Enabled = enabled; }
+  void SetEnabled(bool enabled) {
+    if (enabled != m_Enabled) ++DrawChangeCount;
+    m_Enabled = enabled;
+  }
 
  protected:
   std::shared_ptr<CActor> m_pParent;

@@ -55,15 +55,21 @@ inline bool DrawsAnything(const CSubMesh& sub_mesh, const CDrawState& state) {
   return (state.primitive == PRIM_LINES || state.primitive == PRIM_TRIANGLES) && !sub_mesh.m_Indices.empty();
 }
 
-// A vertex (CVertex or CBatchVertex) in the batch layout, moved by the
-// (affine) world matrix.
-template <typename Vertex>
-CBatchVertex MovedVertex(const Vertex& in, const CMatrix44& world) {
+// A position moved by the (affine) world matrix. Every path that moves
+// vertices uses this one expression, so cached and fresh arrays agree to the bit.
+struct CPosition {
+  float x, y, z;
+};
+inline CPosition MovedPosition(float x, float y, float z, const CMatrix44& world) {
   const float* m = world.data();
-  return CBatchVertex{in.r, in.g, in.b, in.a,
-                      m[0] * in.x + m[4] * in.y + m[8] * in.z + m[12],
-                      m[1] * in.x + m[5] * in.y + m[9] * in.z + m[13],
-                      m[2] * in.x + m[6] * in.y + m[10] * in.z + m[14], in.u, in.v};
+  return CPosition{m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+                   m[2] * x + m[6] * y + m[10] * z + m[14]};
+}
+
+// A mesh vertex in the batch layout, moved by the (affine) world matrix.
+inline CBatchVertex MovedVertex(const CVertex& in, const CMatrix44& world) {
+  const CPosition moved = MovedPosition(in.x, in.y, in.z, world);
+  return CBatchVertex{in.r, in.g, in.b, in.a, moved.x, moved.y, moved.z, in.u, in.v};
 }
 
 // Where a geometry component puts its visible sub-meshes, in drawing order.

@@ -21,7 +21,7 @@ class CDrawCache::Builder : public IDrawSink {
     entry.built_world = world;
     const uint32_t base = static_cast<uint32_t>(m_Cache.m_Vertices.size());
     for (const CVertex& in : sub_mesh.m_Vertices) {
-      m_Cache.m_ModelVertices.push_back(CBatchVertex{in.r, in.g, in.b, in.a, in.x, in.y, in.z, in.u, in.v});
+      m_Cache.m_ModelPositions.push_back(CPosition{in.x, in.y, in.z});
       m_Cache.m_Vertices.push_back(MovedVertex(in, world));
     }
     entry.vertex_count += sub_mesh.m_Vertices.size();
@@ -36,7 +36,7 @@ class CDrawCache::Builder : public IDrawSink {
 void CDrawCache::Rebuild(const std::list<std::shared_ptr<CGeometryComponent>>& entries) {
   ++m_Rebuilds;
   m_Entries.clear();
-  m_ModelVertices.clear();
+  m_ModelPositions.clear();
   m_Vertices.clear();
   m_Indices.clear();
   m_Stretches.clear();
@@ -59,37 +59,51 @@ void CDrawCache::Rebuild(const std::list<std::shared_ptr<CGeometryComponent>>& e
 bool CDrawCache::StillMatches(const Entry& entry) const {
   const CGeometryComponent& geometry = *entry.geometry;
   return geometry.IsEnabled() == entry.enabled && geometry.m_Flags == entry.flags &&
-         geometry.m_Primitive == entry.primitive && geometry.m_Mesh.get() == entry.mesh &&
-         entry.mesh->Revision() == entry.mesh_revision;
+         geometry.m_Primitive == entry.primitive && geometry.m_Mesh.get() == entry.mesh;
 }
 
 void CDrawCache::MoveVertices(Entry& entry) {
   entry.built_world = *entry.world;
+  // Colours and texture coordinates stay as built: only positions move.
   const size_t end = entry.first_vertex + entry.vertex_count;
-  for (size_t i = entry.first_vertex; i < end; ++i) m_Vertices[i] = MovedVertex(m_ModelVertices[i], entry.built_world);
+  for (size_t i = entry.first_vertex; i < end; ++i) {
+    const CPosition& model = m_ModelPositions[i];
+    const CPosition moved = MovedPosition(model.x, model.y, model.z, entry.built_world);
+    CBatchVertex& vertex = m_Vertices[i];
+    vertex.x = moved.x;
+    vertex.y = moved.y;
+    vertex.z = moved.z;
+  }
 }
 
 void CDrawCache::Draw(const std::list<std::shared_ptr<CGeometryComponent>>& entries) {
   bool current = m_Built;
+  // Only after a draw change can an entry's flags differ from what it was
+  // built from; meshes and matrices are compared every frame.
+  const bool flags_unchanged = m_SeenDrawChanges == DrawChangeCount;
   // The entries are read from all over the heap: asked for some entries
   // ahead, the waits for memory overlap.
   constexpr size_t kAhead = 8;
   for (size_t i = 0; current && i < m_Entries.size(); ++i) {
     if (i + kAhead < m_Entries.size()) {
       const Entry& ahead = m_Entries[i + kAhead];
-      __builtin_prefetch(ahead.geometry);
-      __builtin_prefetch(&ahead.geometry->m_Flags);
-      __builtin_prefetch(ahead.mesh);
+      if (!flags_unchanged) {
+        __builtin_prefetch(ahead.geometry);
+        __builtin_prefetch(&ahead.geometry->m_Flags);
+      }
+      // The mesh's revision lies past its component base.
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead.mesh) + sizeof(IActorComponent));
       __builtin_prefetch(ahead.world);
     }
     Entry& entry = m_Entries[i];
-    if (!StillMatches(entry)) {
+    if (entry.mesh->Revision() != entry.mesh_revision || (!flags_unchanged && !StillMatches(entry))) {
       current = false;
     } else if (entry.world != nullptr && entry.world->m != entry.built_world.m) {
       MoveVertices(entry);
     }
   }
   if (!current) Rebuild(entries);
+  m_SeenDrawChanges = DrawChangeCount;
   for (const Stretch& stretch : m_Stretches) {
     m_Submit(stretch.state, m_Vertices.data(), m_Indices.data() + stretch.first_index, stretch.index_count);
   }

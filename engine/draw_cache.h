@@ -18,11 +18,12 @@ using RangeSubmitter = std::function<void(const CDrawState& state, const CBatchV
 
 // The vertex array of one render-queue list, kept from frame to frame instead
 // of being built again for every frame. Only what changed is redone: an entry
-// whose world matrix moved has its vertices moved again from their model-space
-// copy; a change of the list, of an entry's enabled flag, draw flags,
-// primitive or mesh (its Revision) builds the array anew. The array is handed
-// to OpenGL as it stands, one draw call per stretch of one draw state, in the
-// list's order, exactly as a batch built afresh would draw it.
+// whose world matrix moved has its vertices' positions moved again from their
+// model-space copy; a change of the list, of an entry's mesh (its Revision)
+// or, told by DrawChangeCount, of its enabled flag, draw flags or primitive
+// builds the array anew (a component draws its owner's mesh for life). The
+// array is handed to OpenGL as it stands, one draw call per stretch of one
+// draw state, in the list's order, exactly as a batch built afresh would draw it.
 class CDrawCache {
  public:
   explicit CDrawCache(RangeSubmitter submit = [](const CDrawState& state, const CBatchVertex* vertices,
@@ -68,10 +69,11 @@ class CDrawCache {
 
   RangeSubmitter m_Submit;
   bool m_Built = false;
+  uint64_t m_SeenDrawChanges = 0;  // DrawChangeCount when the entries were last checked
   size_t m_Rebuilds = 0;
   std::vector<Entry> m_Entries;
-  std::vector<CBatchVertex> m_ModelVertices;  // in each entry's own space
-  std::vector<CBatchVertex> m_Vertices;       // in world space, as drawn
+  std::vector<CPosition> m_ModelPositions;  // in each entry's own space
+  std::vector<CBatchVertex> m_Vertices;     // in world space, as drawn
   std::vector<uint32_t> m_Indices;
   std::vector<Stretch> m_Stretches;
 };

@@ -1,11 +1,15 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/action_manager.h"
 #include "engine/actor_component.h"
 #include "engine/draw_batch.h"
+#include "engine/draw_changes.h"
 #include "engine/material.h"
 
 class CMeshComponent;
@@ -38,15 +42,20 @@ class CGeometryComponent : public IActorComponent,
   // Adds the visible sub-meshes, in name order, to the sink.
   void AppendTo(IDrawSink& sink) const;
 
-  int m_Flags = 0;
-  int m_Primitive = PRIM_TRIANGLES;
+  CDrawField m_Flags = 0;
+  CDrawField m_Primitive = PRIM_TRIANGLES;
   std::shared_ptr<CMeshComponent> m_Mesh;
   uint8_t m_Is2D = 0;
   MaterialPtr m_Material = MaterialSilver;
 
  private:
+  friend class CRenderQueue;
+
   // The owner's world matrix (the transform keeps one matrix object for life).
   MatrixPtr m_World;
+  // Kept by the render queue: the places of this component's copies in its
+  // scene list and in its overlay list.
+  std::array<std::vector<std::list<std::shared_ptr<CGeometryComponent>>::iterator>, 2> m_QueuePlaces;
 };
 
 using GeometryPtr = std::shared_ptr<CGeometryComponent>;

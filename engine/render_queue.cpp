@@ -3,21 +3,23 @@
 #include <cstdio>
 
 #include "engine/geometry_component.h"
+#include "engine/list_merge_order.h"
 #include "engine/scene_manager.h"
 
 CRenderQueue::~CRenderQueue() { std::printf("~CRenderQueue\n"); }
 
 void CRenderQueue::IndexedList::Append(const GeometryPtr& component) {
   entries.push_back(component);
-  places[component.get()].push_back(std::prev(entries.end()));
+  component->m_QueuePlaces[slot].push_back(std::prev(entries.end()));
   drawing.Invalidate();
 }
 
 void CRenderQueue::IndexedList::RemoveAll(const GeometryPtr& component) {
-  const auto found = places.find(component.get());
-  if (found == places.end()) return;
-  for (const auto& place : found->second) entries.erase(place);
-  places.erase(found);
+  // Taken out of the component first: erasing its last copy may free it.
+  std::vector<std::list<GeometryPtr>::iterator> places;
+  places.swap(component->m_QueuePlaces[slot]);
+  if (places.empty()) return;
+  for (const auto& place : places) entries.erase(place);
   drawing.Invalidate();
 }
 
@@ -33,8 +35,18 @@ void CRenderQueue::Remove(const GeometryPtr& component) {
 }
 
 void CRenderQueue::SortList3D(const std::function<bool(const GeometryPtr&, const GeometryPtr&)>& goes_before) {
-  // The list's own merge sort is stable and keeps every place valid.
-  m_Scene.entries.sort(goes_before);
+  // Sorted as places in an array, in the list's own sort order, then the
+  // nodes relinked in that order: every place stays valid, and the merges
+  // walk an array instead of nodes all over the heap.
+  std::list<GeometryPtr>& entries = m_Scene.entries;
+  using Place = std::list<GeometryPtr>::iterator;
+  std::vector<Place> order;
+  order.reserve(entries.size());
+  for (auto place = entries.begin(); place != entries.end(); ++place) order.push_back(place);
+  MergeSortInListOrder(order, [&goes_before](const Place& first, const Place& second) {
+    return goes_before(*first, *second);
+  });
+  for (const Place& place : order) entries.splice(entries.end(), entries, place);
   m_Scene.drawing.Invalidate();
 }
 

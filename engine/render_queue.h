@@ -1,8 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <list>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/draw_batch.h"
@@ -42,18 +42,20 @@ class CRenderQueue : public CSingleton<CRenderQueue> {
   const std::list<GeometryPtr>& List2D() const { return m_Overlay.entries; }
 
  private:
-  // A list with the places of each component's copies, so that taking a
-  // component out costs the same however long the list is, and the vertex
-  // array its enabled entries are drawn from.
+  // A list whose components keep the places of their copies in it, so that
+  // taking a component out costs the same however long the list is and finds
+  // its places without a lookup; and the vertex array its enabled entries are
+  // drawn from.
   struct IndexedList {
+    explicit IndexedList(size_t list_slot) : slot(list_slot) {}
+    size_t slot;  // which of a component's place lists is this list's
     std::list<GeometryPtr> entries;
-    std::unordered_map<const CGeometryComponent*, std::vector<std::list<GeometryPtr>::iterator>> places;
     CDrawCache drawing;
     void Append(const GeometryPtr& component);
     void RemoveAll(const GeometryPtr& component);
     void Draw() { drawing.Draw(entries); }
   };
 
-  IndexedList m_Scene;
-  IndexedList m_Overlay;
+  IndexedList m_Scene{0};
+  IndexedList m_Overlay{1};
 };

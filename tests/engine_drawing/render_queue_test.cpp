@@ -48,6 +48,16 @@ TEST_F(RenderQueue, ListsKeepOrderAndMovesTakeEveryCopy) {
   EXPECT_EQ(NamesOf(Queue().List2D()), (Names{"C"}));
   DestroyActor("B");
   EXPECT_TRUE(Queue().List3D().empty());
+
+  // Listed in both lists: a removal takes only the copies of the list the flag names.
+  Queue().Add(GeometryOf(c));
+  Queue().Add(GeometryOf(c));
+  Queue().Remove(GeometryOf(c));
+  EXPECT_TRUE(Queue().List2D().empty());
+  EXPECT_EQ(NamesOf(Queue().List3D()), (Names{"C", "C"}));
+  GeometryOf(c)->m_Is2D = 0;
+  Queue().Remove(GeometryOf(c));
+  EXPECT_TRUE(Queue().List3D().empty());
 }
 
 // Planets as the application builds them: three textured, coloured quads
@@ -166,9 +176,15 @@ TEST_F(RenderQueue, CachedSceneDrawsWhatAFreshBatchDrawsAfterEveryChange) {
       {"edited through the sub-mesh", [&] { mesh("Planet1")->GetSubMesh("Default")->m_Vertices[0].u = 0.25f; }, true},
       {"texture", [] { GeometryOf(FindActor("Planet1"))->SetTexture("ZInner", 9); }, true},
       {"flags", [] { GeometryOf(FindActor("Planet0"))->m_Flags = GEOMETRY_TEXTURED; }, true},
+      {"flags added", [] { GeometryOf(FindActor("Planet0"))->m_Flags |= GEOMETRY_VERTEX_COLOURS; }, true},
+      {"flags set as they are", [] { GeometryOf(FindActor("Planet0"))->m_Flags |= GEOMETRY_TEXTURED; }, false},
+      {"flags assigned from another field",
+       [] { GeometryOf(FindActor("Planet1"))->m_Flags = GeometryOf(FindActor("Planet0"))->m_Primitive; }, true},
       {"primitive", [] { GeometryOf(FindActor("Planet2"))->m_Primitive = PRIM_LINES; }, true},
       {"hidden", [] { FindActor("Planet1")->DisableAllComponents(); }, true},
+      {"hidden again", [] { FindActor("Planet1")->DisableAllComponents(); }, false},
       {"shown", [] { FindActor("Planet1")->EnableAllComponents(); }, true},
+      {"one component hidden", [] { FindActor("Planet2")->DisableComponent(COMPONENT_GEOMETRY); }, true},
   };
   CreatePlanet("Planet0", 1, 2, 7);
   CreatePlanet("Planet1", -3, 0, 7);
