@@ -40,7 +40,7 @@ FetchedDataSet CSarvane::FetchDataSet(const std::u16string& name) {
 }
 
 bool CSarvane::ShowDownloadedDataSet() {
-  const FetchedDataSet fetched = FetchDataSet(m_NextDataSet);
+  FetchedDataSet fetched = FetchDataSet(m_NextDataSet);
   if (!fetched.m_Content) return false;
   // Only a document that passed every check replaces the scene.
   PlanetNameCounter = 0;
@@ -52,7 +52,7 @@ bool CSarvane::ShowDownloadedDataSet() {
   m_WatchList.clear();
   DestroyPlanets();
   m_CurrentTradingView = m_NextDataSet;
-  CustomParse(*fetched.m_Content);
+  CustomParse(std::move(*fetched.m_Content));
   DataSetViewState& view = m_SarvaneStateMap[m_NextDataSet];
   m_CurrentDataSet = m_NextDataSet;
   RefreshWatchPanel();

@@ -63,8 +63,8 @@ class CLoadState : public CScreenBase {
     app.CreateOrbitRing();
     app.m_CurrentTradingView = app.m_CurrentDataSet;
     const bool read = Timed("CustomParse", [&] {
-      const std::optional<DataSetContent> content = app.ReadDataSetDocument(text);
-      if (content) app.CustomParse(*content);
+      std::optional<DataSetContent> content = app.ReadDataSetDocument(text);
+      if (content) app.CustomParse(std::move(*content));
       return content.has_value();
     });
     if (!read) {

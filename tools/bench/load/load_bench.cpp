@@ -44,10 +44,10 @@ double Median(std::vector<double> values) {
 void Load(CSarvane& app, const std::string& encrypted) {
   const std::optional<std::u16string> text = DecryptValidDocument(encrypted, kKey);
   if (!text || !IsValidJsonText(*text)) std::exit(1);
-  const std::optional<DataSetContent> content = app.ReadDataSetDocument(*text);
+  std::optional<DataSetContent> content = app.ReadDataSetDocument(*text);
   if (!content) std::exit(1);
   PlanetNameCounter = 0;
-  app.CustomParse(*content);
+  app.CustomParse(std::move(*content));
   app.LayoutPlanets();
 }
 
