@@ -20,9 +20,10 @@ bool HoldsProxyError(const std::u16string& text) {
 
 FetchedDataSet CSarvane::FetchDataSet(const std::u16string& name) {
   FetchedDataSet fetched;
-  const std::u16string text = DownloadWebContentEnc(DataSetAddress(name));
+  bool found_valid = false;
+  const std::u16string text = DownloadWebContentEnc(DataSetAddress(name), &found_valid);
   fetched.m_ProxyError = HoldsProxyError(text);
-  if (IsFailedAnswer(text) || !IsValidJsonText(text)) return fetched;
+  if (IsFailedAnswer(text) || !(found_valid || IsValidJsonText(text))) return fetched;
   fetched.m_Content = ReadDataSetText(text, name);
   fetched.m_Rejected = !fetched.m_Content;
   if (!fetched.m_Content) return fetched;
