@@ -1,5 +1,6 @@
 #include "engine/mesh_component.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <iterator>
@@ -37,8 +38,7 @@ void CMeshComponent::AddQuad(const std::string& name) {
     vertex.x = c[0], vertex.y = c[1], vertex.u = c[2], vertex.v = c[3];
   }
   quad->m_Indices = {0, 1, 3, 2, 3, 1};
-  m_SubMeshes[name] = quad;
-  ++m_Revision;
+  Put(name, std::move(quad));
 }
 
 void CMeshComponent::AddLine(const std::string& name) {
@@ -46,13 +46,34 @@ void CMeshComponent::AddLine(const std::string& name) {
   line->m_Vertices.resize(2);
   line->m_Vertices[1].y = 1.0f;
   line->m_Indices = {0, 1};
-  m_SubMeshes[name] = line;
+  Put(name, std::move(line));
+}
+
+namespace {
+
+SubMeshList::const_iterator SubMeshPlace(const SubMeshList& sub_meshes, const std::string& name) {
+  return std::lower_bound(
+      sub_meshes.begin(), sub_meshes.end(), name,
+      [](const SubMeshList::value_type& entry, const std::string& wanted) { return entry.first < wanted; });
+}
+
+}  // namespace
+
+void CMeshComponent::Put(const std::string& name, SubMeshPtr sub_mesh) {
+  // Room for a planet's three at once: thousands of planets are built in a row.
+  if (m_SubMeshes.empty()) m_SubMeshes.reserve(3);
+  const auto place = m_SubMeshes.begin() + (SubMeshPlace(m_SubMeshes, name) - m_SubMeshes.begin());
+  if (place != m_SubMeshes.end() && place->first == name) {
+    place->second = std::move(sub_mesh);
+  } else {
+    m_SubMeshes.emplace(place, name, std::move(sub_mesh));
+  }
   ++m_Revision;
 }
 
 const SubMeshPtr& CMeshComponent::Find(const std::string& name) const {
-  auto found = m_SubMeshes.find(name);
-  if (found == m_SubMeshes.end()) platform::FatalCheck("SubMesh not found");
+  const auto found = SubMeshPlace(m_SubMeshes, name);
+  if (found == m_SubMeshes.end() || found->first != name) platform::FatalCheck("SubMesh not found");
   return found->second;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/actor_component.h"
@@ -26,6 +26,9 @@ struct CSubMesh {
 };
 
 using SubMeshPtr = std::shared_ptr<CSubMesh>;
+// Sub-meshes by name, in ascending name order: an actor has one to three, so
+// a sorted array is smaller and quicker to search than a tree.
+using SubMeshList = std::vector<std::pair<std::string, SubMeshPtr>>;
 
 // An actor's geometry as named sub-meshes, drawn in ascending name order.
 class CMeshComponent : public IActorComponent {
@@ -59,7 +62,7 @@ class CMeshComponent : public IActorComponent {
   std::array<Point3, 2> GetBounds3D(const std::string& name) const;
   float GetBoundingRadius(const std::string& name) const;
 
-  const std::map<std::string, SubMeshPtr>& GetSubMeshes() const { return m_SubMeshes; }
+  const SubMeshList& GetSubMeshes() const { return m_SubMeshes; }
   const Point3& GetScale() const { return m_Scale; }
   // Changes with every change of a sub-mesh, so that the drawing cache knows
   // when its copy of the vertices is out of date.
@@ -67,11 +70,13 @@ class CMeshComponent : public IActorComponent {
 
  private:
   const SubMeshPtr& Find(const std::string& name) const;
+  // Puts the sub-mesh under the name, in place of any of that name.
+  void Put(const std::string& name, SubMeshPtr sub_mesh);
   void SetVisible(const std::string& name, uint8_t visible);
 
   Point3 m_Scale{1, 1, 1};
   mutable uint32_t m_Revision = 0;
-  std::map<std::string, SubMeshPtr> m_SubMeshes;
+  SubMeshList m_SubMeshes;
 };
 
 ComponentPtr CreateMeshComponent();

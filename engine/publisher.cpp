@@ -7,12 +7,14 @@ void CPublisher::Publish(const MessagePtr& message) {
   // and every other is called exactly once, in order, also when a handler
   // publishes again on this publisher.
   ++m_Publishing;
-  const size_t end = m_handler.size();
+  const size_t end = m_Slots.size();
   for (size_t i = 0; i < end; ++i) {
-    const std::shared_ptr<IMessageHandlerBase> handler = m_handler[i];
-    if (!handler) continue;
+    if (!m_Slots[i].object) continue;
+    // A copy: the handler may unsubscribe its own object, or subscribe
+    // another and so move the slots.
+    const Subscription subscription = m_Slots[i];
     const size_t count_before = m_Live;
-    handler->Invoke(message);
+    subscription.call(subscription, message);
     if (m_Live != count_before) platform::FatalCheck("m_handler modified");
   }
   --m_Publishing;
@@ -20,47 +22,45 @@ void CPublisher::Publish(const MessagePtr& message) {
 }
 
 size_t CPublisher::SlotOf(const Key& key) const {
-  if (m_Indexed) {
-    const auto found = m_Index.find(key);
-    return found == m_Index.end() ? kNoSlot : found->second;
+  if (m_Index) {
+    const auto found = m_Index->find(key);
+    return found == m_Index->end() ? kNoSlot : found->second;
   }
-  for (size_t slot = 0; slot < m_Keys.size(); ++slot) {
-    if (m_handler[slot] && m_Keys[slot] == key) return slot;
+  for (size_t slot = 0; slot < m_Slots.size(); ++slot) {
+    if (m_Slots[slot].object && m_Slots[slot].Identity() == key) return slot;
   }
   return kNoSlot;
 }
 
-void CPublisher::AddSlot(const Key& key, std::shared_ptr<IMessageHandlerBase> handler) {
-  if (!m_Indexed && m_handler.size() + 1 >= kIndexedFrom) {
-    for (size_t slot = 0; slot < m_handler.size(); ++slot) {
-      if (m_handler[slot]) m_Index.emplace(m_Keys[slot], slot);
+void CPublisher::AddSlot(Subscription subscription) {
+  if (!m_Index && m_Slots.size() + 1 >= kIndexedFrom) {
+    m_Index = std::make_unique<std::unordered_map<Key, size_t, KeyHash>>();
+    for (size_t slot = 0; slot < m_Slots.size(); ++slot) {
+      if (m_Slots[slot].object) m_Index->emplace(m_Slots[slot].Identity(), slot);
     }
-    m_Indexed = true;
   }
-  if (m_Indexed) m_Index.emplace(key, m_handler.size());
-  m_handler.push_back(std::move(handler));
-  m_Keys.push_back(key);
+  if (m_Index) m_Index->emplace(subscription.Identity(), m_Slots.size());
+  m_Slots.push_back(std::move(subscription));
   ++m_Live;
 }
 
 void CPublisher::RemoveSlot(size_t slot) {
-  m_handler[slot].reset();
-  if (m_Indexed) m_Index.erase(m_Keys[slot]);
+  if (m_Index) m_Index->erase(m_Slots[slot].Identity());
+  // The object may be freed here, and its destructor may reach this publisher.
+  const std::shared_ptr<void> object = std::move(m_Slots[slot].object);
   --m_Live;
   Compact();
 }
 
 void CPublisher::Compact() {
-  const size_t empty_slots = m_handler.size() - m_Live;
+  const size_t empty_slots = m_Slots.size() - m_Live;
   if (m_Publishing != 0 || empty_slots == 0 || empty_slots < m_Live) return;
   size_t kept = 0;
-  for (size_t i = 0; i < m_handler.size(); ++i) {
-    if (!m_handler[i]) continue;
-    m_handler[kept] = std::move(m_handler[i]);
-    m_Keys[kept] = m_Keys[i];
-    if (m_Indexed) m_Index.find(m_Keys[kept])->second = kept;
+  for (size_t i = 0; i < m_Slots.size(); ++i) {
+    if (!m_Slots[i].object) continue;
+    if (kept != i) m_Slots[kept] = std::move(m_Slots[i]);
+    if (m_Index) m_Index->find(m_Slots[kept].Identity())->second = kept;
     ++kept;
   }
-  m_handler.resize(kept);
-  m_Keys.erase(m_Keys.begin() + static_cast<std::ptrdiff_t>(kept), m_Keys.end());
+  m_Slots.resize(kept);
 }

@@ -10,34 +10,22 @@
 
 using MessagePtr = std::shared_ptr<CMessageData>;
 
-// A subscription as the publisher sees it.
-class IMessageHandlerBase {
- public:
-  virtual ~IMessageHandlerBase() = default;
-  virtual void Invoke(const MessagePtr& message) = 0;
-};
-
-// One subscription of an object of class T: a member function and the object,
-// held strongly so that a subscriber stays alive while it is subscribed.
+// The member function of class T that a subscriber of T is called through.
+// Named through a class so that T is taken from the subscriber alone: a
+// subscriber may be called through a function of one of its bases.
 template <typename T>
-class CMessageHandler : public IMessageHandlerBase {
- public:
-  using Handler = void (T::*)(MessagePtr);
-  CMessageHandler(Handler handler, std::shared_ptr<T> object) : m_Handler(handler), m_Object(std::move(object)) {}
-  void Invoke(const MessagePtr& message) override { ((*m_Object).*m_Handler)(message); }
-  const T* Object() const { return m_Object.get(); }
-
- private:
-  Handler m_Handler;
-  std::shared_ptr<T> m_Object;
+struct MessageHandlerOf {
+  using Type = void (T::*)(MessagePtr);
 };
+template <typename T>
+using MessageHandler = typename MessageHandlerOf<T>::Type;
 
 // The subscribers of one message id of one owner, called in subscription
 // order. Subscribing and unsubscribing cost the same however many subscribe
 // (thousands of planets listen to the mouse): subscriptions are found through
 // an index once there are many, and a removed one leaves an empty slot that
 // is compacted away later, never while a publish walks the slots.
-class CPublisher : public std::enable_shared_from_this<CPublisher> {
+class CPublisher {
  public:
   // Calls every subscription that exists when the publish starts and still
   // exists when its turn comes, exactly once and in order; one added during
@@ -46,16 +34,18 @@ class CPublisher : public std::enable_shared_from_this<CPublisher> {
   // The caller holds the message until the publish returns.
   void Publish(const MessagePtr& message);
 
+  // The object is held strongly, so that a subscriber stays alive while it is subscribed.
   template <typename T>
-  void AddListener(const std::shared_ptr<T>& object, typename CMessageHandler<T>::Handler handler) {
-    const Key key = KeyOf<T>(object.get());
-    if (SlotOf(key) != kNoSlot) platform::FatalCheck("Duplicate Listener");
-    AddSlot(key, std::make_shared<CMessageHandler<T>>(handler, object));
+  void AddListener(const std::shared_ptr<T>& object, MessageHandler<T> handler) {
+    static_assert(sizeof(handler) == sizeof(AnyHandler), "member function pointers differ in size");
+    Subscription subscription{object, &CallAs<T>, reinterpret_cast<AnyHandler>(handler), typeid(T)};
+    if (SlotOf(subscription.Identity()) != kNoSlot) platform::FatalCheck("Duplicate Listener");
+    AddSlot(std::move(subscription));
   }
 
   template <typename T>
   void RemoveListener(const std::shared_ptr<T>& object) {
-    const size_t slot = SlotOf(KeyOf<T>(object.get()));
+    const size_t slot = SlotOf({object.get(), typeid(T)});
     if (slot == kNoSlot) platform::FatalCheck("Listener not found to remove");
     RemoveSlot(slot);
   }
@@ -63,23 +53,38 @@ class CPublisher : public std::enable_shared_from_this<CPublisher> {
   size_t ListenerCount() const { return m_Live; }
   // Whether anything but `object` subscribes here.
   bool HasListenerOtherThan(const void* object) const {
-    for (size_t i = 0; i < m_handler.size(); ++i) {
-      if (m_handler[i] && m_Keys[i].first != object) return true;
+    for (const Subscription& slot : m_Slots) {
+      if (slot.object && slot.object.get() != object) return true;
     }
     return false;
   }
 
  private:
-  // A subscription is one object through one handler class.
+  // A subscription is one object through one subscriber class.
   using Key = std::pair<const void*, std::type_index>;
+  // Only the object is hashed: the class's hash would hash its name on every
+  // look-up, and an object rarely subscribes through two classes.
   struct KeyHash {
-    size_t operator()(const Key& key) const {
-      return std::hash<const void*>()(key.first) ^ (key.second.hash_code() * 31);
-    }
+    size_t operator()(const Key& key) const { return std::hash<const void*>()(key.first); }
+  };
+  // Any member function pointer has the same size and converts back to its
+  // own type unchanged: the handler is kept in the slot, not in an object of
+  // its own for each subscription.
+  class AnyClass;
+  using AnyHandler = MessageHandler<AnyClass>;
+  struct Subscription;
+  using Call = void (*)(const Subscription& subscription, const MessagePtr& message);
+  struct Subscription {
+    std::shared_ptr<void> object;  // null: a removed subscription
+    Call call = nullptr;
+    AnyHandler handler = nullptr;
+    std::type_index type = typeid(void);
+    Key Identity() const { return {object.get(), type}; }
   };
   template <typename T>
-  static Key KeyOf(const T* object) {
-    return {object, std::type_index(typeid(CMessageHandler<T>))};
+  static void CallAs(const Subscription& subscription, const MessagePtr& message) {
+    T& object = *static_cast<T*>(subscription.object.get());
+    (object.*reinterpret_cast<MessageHandler<T>>(subscription.handler))(message);
   }
   static constexpr size_t kNoSlot = static_cast<size_t>(-1);
   // Most publishers have a subscriber or two, found fastest by looking at
@@ -89,15 +94,13 @@ class CPublisher : public std::enable_shared_from_this<CPublisher> {
 
   // The slot of a live subscription, or kNoSlot.
   size_t SlotOf(const Key& key) const;
-  void AddSlot(const Key& key, std::shared_ptr<IMessageHandlerBase> handler);
+  void AddSlot(Subscription subscription);
   void RemoveSlot(size_t slot);
   // Drops the empty slots once they are as many as the live ones.
   void Compact();
 
-  std::vector<std::shared_ptr<IMessageHandlerBase>> m_handler;  // empty slots are removed subscriptions
-  std::vector<Key> m_Keys;                                      // the subscription of each slot
-  std::unordered_map<Key, size_t, KeyHash> m_Index;             // slot of each subscription, once m_Indexed
-  bool m_Indexed = false;
+  std::vector<Subscription> m_Slots;
+  std::unique_ptr<std::unordered_map<Key, size_t, KeyHash>> m_Index;  // slot of each subscription, once indexed
   size_t m_Live = 0;
   int m_Publishing = 0;  // nested publishes under way
 };

@@ -30,7 +30,7 @@ class CPublisherManager {
 
 template <typename T>
 void Subscribe(const CPublisherManager& owner, int id, const std::shared_ptr<T>& subscriber,
-               typename CMessageHandler<T>::Handler handler) {
+               MessageHandler<T> handler) {
   owner.GetPublisher(id)->AddListener(subscriber, handler);
 }
 

@@ -20,9 +20,10 @@ bool HoldsProxyError(const std::u16string& text) {
 
 FetchedDataSet CSarvane::FetchDataSet(const std::u16string& name) {
   FetchedDataSet fetched;
-  const std::u16string text = DownloadWebContentEnc(DataSetAddress(name));
+  bool found_valid = false;
+  const std::u16string text = DownloadWebContentEnc(DataSetAddress(name), &found_valid);
   fetched.m_ProxyError = HoldsProxyError(text);
-  if (IsFailedAnswer(text) || !IsValidJsonText(text)) return fetched;
+  if (IsFailedAnswer(text) || !(found_valid || IsValidJsonText(text))) return fetched;
   fetched.m_Content = ReadDataSetText(text, name);
   fetched.m_Rejected = !fetched.m_Content;
   if (!fetched.m_Content) return fetched;
@@ -40,7 +41,7 @@ FetchedDataSet CSarvane::FetchDataSet(const std::u16string& name) {
 }
 
 bool CSarvane::ShowDownloadedDataSet() {
-  const FetchedDataSet fetched = FetchDataSet(m_NextDataSet);
+  FetchedDataSet fetched = FetchDataSet(m_NextDataSet);
   if (!fetched.m_Content) return false;
   // Only a document that passed every check replaces the scene.
   PlanetNameCounter = 0;
@@ -52,7 +53,7 @@ bool CSarvane::ShowDownloadedDataSet() {
   m_WatchList.clear();
   DestroyPlanets();
   m_CurrentTradingView = m_NextDataSet;
-  CustomParse(*fetched.m_Content);
+  CustomParse(std::move(*fetched.m_Content));
   DataSetViewState& view = m_SarvaneStateMap[m_NextDataSet];
   m_CurrentDataSet = m_NextDataSet;
   RefreshWatchPanel();

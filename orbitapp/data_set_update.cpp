@@ -12,7 +12,7 @@ const LocalizedMessage kUpdateFailedMessage = {
 
 bool CSarvane::UpdateDataSet() {
   if (m_CurrentDataSet.empty()) platform::FatalCheck("Invalid DataSet");
-  const FetchedDataSet fetched = FetchDataSet(m_CurrentDataSet);
+  FetchedDataSet fetched = FetchDataSet(m_CurrentDataSet);
   if (!fetched.m_Content) {
     // A rejected document is reported like a proxy's error page; other failed
     // answers are retried by the update screen without a message.
@@ -29,7 +29,7 @@ bool CSarvane::UpdateDataSet() {
   view.m_MissingWatchNames.clear();
   DestroyPlanets();
   m_CurrentTradingView = m_CurrentDataSet;
-  CustomParse(*fetched.m_Content);
+  CustomParse(std::move(*fetched.m_Content));
   ResetView();
   return true;
 }

@@ -21,6 +21,7 @@ namespace {
 const std::string kCore(Constants::SUBMESH_ZINNER);
 const std::string kCrust(Constants::SUBMESH_DEFAULT);
 const std::string kRing(Constants::SUBMESH_ARING);
+const std::string kPlanetName("Planet");
 
 float DistanceFromCentre(const ActorPtr& actor) {
   const auto& transform = actor->GetTransform();
@@ -39,9 +40,10 @@ float PlanetSize(const ActorPtr& actor) {
 void SortByPlanetSize() {
   CRenderQueue& queue = CRenderQueue::GetInstance();
   std::unordered_map<const CGeometryComponent*, float> crust_radius;
+  crust_radius.reserve(queue.List3D().size());
   for (const GeometryPtr& entry : queue.List3D()) {
     const ActorPtr& owner = entry->GetOwner();
-    if (owner->NameContains("Planet")) crust_radius[entry.get()] = owner->GetMesh()->GetBoundingRadius(kCrust);
+    if (owner->NameContains(kPlanetName)) crust_radius[entry.get()] = owner->GetMesh()->GetBoundingRadius(kCrust);
   }
   queue.SortList3D([&crust_radius](const GeometryPtr& first, const GeometryPtr& second) {
     const auto a = crust_radius.find(first.get());
@@ -91,16 +93,15 @@ void CSarvane::CreateOrbitRing() {
 void CSarvane::LayoutPlanets() {
   PlanetNameCounter = 0;
   if (m_PlanetList.empty()) platform::FatalCheck("Planets not populated\n");
-  m_MaxPlanetDistance = 0.0f;
-  m_MaxPlanetSize = 0.0f;
-  const ActorPtr* farthest = &m_PlanetList.front();
-  const ActorPtr* largest = &m_PlanetList.front();
+  // The first of the farthest and of the largest planets, each measured once.
+  m_MaxPlanetDistance = DistanceFromCentre(m_PlanetList.front());
+  m_MaxPlanetSize = PlanetSize(m_PlanetList.front());
   for (const ActorPtr& planet : m_PlanetList) {
-    if (DistanceFromCentre(*farthest) < DistanceFromCentre(planet)) farthest = &planet;
-    if (PlanetSize(*largest) < PlanetSize(planet)) largest = &planet;
+    const float distance = DistanceFromCentre(planet);
+    if (m_MaxPlanetDistance < distance) m_MaxPlanetDistance = distance;
+    const float size = PlanetSize(planet);
+    if (m_MaxPlanetSize < size) m_MaxPlanetSize = size;
   }
-  m_MaxPlanetDistance = DistanceFromCentre(*farthest);
-  m_MaxPlanetSize = PlanetSize(*largest);
   if (!(0.01f < m_MaxPlanetSize)) platform::FatalCheck("Invalid MaxSize");
   m_PlanetSizeLimit = FLT_MAX;
 

@@ -105,8 +105,9 @@ class CSarvane : public IApplication {
   // none (after the check's line on stdout) when rejected.
   std::optional<DataSetContent> ReadDataSetDocument(const std::u16string& text) const;
   // Stores the header in m_TradingViewMap under m_CurrentTradingView and makes
-  // one planet per stock, in document order, through CreatePlanetActor.
-  void CustomParse(const DataSetContent& content);
+  // one planet per stock, in document order, through CreatePlanetActor. The
+  // stocks' texts move into the planets when the content is handed over.
+  void CustomParse(DataSetContent content);
 
   // Planets and layout
   ActorPtr CreatePlanetActor();

@@ -23,16 +23,17 @@ void SetColour(CMeshComponent& mesh, const std::string& colour, const std::strin
   mesh.SetSubMeshColour(rgb.red, rgb.green, rgb.blue, 255, sub_mesh);
 }
 
-// A stock's values on a new planet; what the stock does not give keeps the
-// planet's defaults (size 0 with unit quads, white, at the origin, at rest).
-void FillPlanet(const ActorPtr& planet, const StockValues& stock) {
+// A stock's values on a new planet, its texts moved there; what the stock does
+// not give keeps the planet's defaults (size 0 with unit quads, white, at the
+// origin, at rest).
+void FillPlanet(const ActorPtr& planet, StockValues&& stock) {
   const auto values = planet->GetComponentAs<CPlanetComponent>(COMPONENT_PLANET);
-  values->m_EnglishName = stock.m_Names.m_English;
-  values->m_TraditionalName = stock.m_Names.m_TChinese;
-  values->m_SimplifiedName = stock.m_Names.m_SChinese;
-  values->m_StockCode = stock.m_StockCode;
-  values->m_Categories = stock.m_Categories;
-  values->m_Attributes = stock.m_Attributes;
+  values->m_EnglishName = std::move(stock.m_Names.m_English);
+  values->m_TraditionalName = std::move(stock.m_Names.m_TChinese);
+  values->m_SimplifiedName = std::move(stock.m_Names.m_SChinese);
+  values->m_StockCode = std::move(stock.m_StockCode);
+  values->m_Categories = std::move(stock.m_Categories);
+  values->m_Attributes = std::move(stock.m_Attributes);
   values->m_fAngularSpeed = stock.m_AngularSpeed;
   CMeshComponent& mesh = *planet->GetMesh();
   if (stock.m_Size) {
@@ -83,7 +84,7 @@ std::optional<DataSetContent> CSarvane::ReadDataSetDocument(const std::u16string
   return ReadDataSetText(text, m_CurrentTradingView);
 }
 
-void CSarvane::CustomParse(const DataSetContent& content) {
-  if (content.m_Header) m_TradingViewMap[m_CurrentTradingView] = *content.m_Header;
-  for (const StockValues& stock : content.m_Planets) FillPlanet(CreatePlanetActor(), stock);
+void CSarvane::CustomParse(DataSetContent content) {
+  if (content.m_Header) m_TradingViewMap[m_CurrentTradingView] = std::move(*content.m_Header);
+  for (StockValues& stock : content.m_Planets) FillPlanet(CreatePlanetActor(), std::move(stock));
 }

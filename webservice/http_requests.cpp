@@ -68,9 +68,10 @@ TrimmedText HttpGetTrimmed(const std::string& address) {
   return result;
 }
 
-std::u16string DownloadWebContentEnc(const std::string& address) {
+std::u16string DownloadWebContentEnc(const std::string& address, bool* found_valid) {
   const platform::HttpAnswer answer = platform::HttpGet(address, platform::kDataSetLimits);
   std::optional<std::u16string> document = DecryptValidDocument(answer.ok ? answer.body : std::string(), ContentKey());
+  if (found_valid) *found_valid = document.has_value();
   if (document) return std::move(*document);
   std::u16string text = TextRequest(address, platform::kDataSetLimits);
   return text.substr(0, text.find(u'\0'));

@@ -33,8 +33,10 @@ TrimmedText HttpGetTrimmed(const std::string& address);
 // A data set: its bytes decrypted with the content key when either reading
 // of them gives a valid JSON document (DecryptValidDocument, one request);
 // otherwise the body of a second, text request of the same address, not
-// validated here. The text ends at its first NUL.
-std::u16string DownloadWebContentEnc(const std::string& address);
+// validated here. The text ends at its first NUL. `found_valid`, when given,
+// tells whether the text is the decrypted one, already found valid, so that
+// a loader need not run IsValidJsonText over megabytes a second time.
+std::u16string DownloadWebContentEnc(const std::string& address, bool* found_valid = nullptr);
 
 // For the table-of-contents reader: a blank directly followed by a character
 // other than a blank is erased (so a run of n blanks keeps n - 1, and blanks at

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <sstream>
+#include <string>
 
 float MapRange(float in_min, float in_max, float out_min, float out_max, float value) {
   return out_min + (out_max - out_min) * (value - in_min) / (in_max - in_min);
@@ -17,11 +17,8 @@ float Distance2D(const CVector2D<float>& a, const CVector2D<float>& b) {
   return std::sqrt(dy * dy + dx * dx);
 }
 
-std::string IntToString(int value) {
-  std::ostringstream out;
-  out << value;
-  return out.str();
-}
+// Every planet's name is made with it, thousands in a row: no stream.
+std::string IntToString(int value) { return std::to_string(value); }
 
 int HexToInt(const std::string& text) {
   // Eight digits fill all 32 bits: summed unsigned, so "FFFFFFFF" wraps to -1

@@ -53,9 +53,11 @@ class CLoadState : public CScreenBase {
     if (!first) return false;
     app.m_CurrentDataSet = *first;
 
-    const std::u16string text =
-        Timed("DownloadWebContentEnc", [&] { return DownloadWebContentEnc(DataSetAddress(app.m_CurrentDataSet)); });
-    if (IsFailedAnswer(text) || !IsValidJsonText(text)) return false;
+    bool found_valid = false;
+    const std::u16string text = Timed("DownloadWebContentEnc", [&] {
+      return DownloadWebContentEnc(DataSetAddress(app.m_CurrentDataSet), &found_valid);
+    });
+    if (IsFailedAnswer(text) || !(found_valid || IsValidJsonText(text))) return false;
 
     // The ring goes first, under the planets; the timing covers the reading
     // of the document and the making of its planets only.
@@ -63,8 +65,8 @@ class CLoadState : public CScreenBase {
     app.CreateOrbitRing();
     app.m_CurrentTradingView = app.m_CurrentDataSet;
     const bool read = Timed("CustomParse", [&] {
-      const std::optional<DataSetContent> content = app.ReadDataSetDocument(text);
-      if (content) app.CustomParse(*content);
+      std::optional<DataSetContent> content = app.ReadDataSetDocument(text);
+      if (content) app.CustomParse(std::move(*content));
       return content.has_value();
     });
     if (!read) {

@@ -219,6 +219,46 @@ TEST_F(Messaging, LeaversAndComebacksKeepTheOthersInOrder) {
   }
 }
 
+// One object subscribed through its own class and through a base class
+// holds two subscriptions, each found and removed on its own, among few
+// subscribers and among many; a virtual handler reaches the override.
+struct Base {
+  virtual ~Base() = default;
+  virtual void OnVirtual(MessagePtr) { g_calls.push_back("base"); }
+};
+struct Derived : Base {
+  void OnVirtual(MessagePtr) override { g_calls.push_back("derived-virtual"); }
+  void OnDerived(MessagePtr) { g_calls.push_back("derived"); }
+};
+
+TEST_F(Messaging, OneObjectThroughTwoClassesIsTwoSubscriptions) {
+  for (const int others : {0, 20}) {
+    SCOPED_TRACE(others);
+    Owner fresh;
+    std::vector<std::shared_ptr<Listener>> listeners;
+    for (int i = 0; i < others; ++i) {
+      listeners.push_back(std::make_shared<Listener>("other"));
+      Subscribe(fresh, 1, listeners.back(), &Listener::OnMessage);
+    }
+    const auto derived = std::make_shared<Derived>();
+    const std::shared_ptr<Base> base = derived;
+    Subscribe(fresh, 1, derived, &Derived::OnDerived);
+    Subscribe(fresh, 1, base, &Base::OnVirtual);
+    EXPECT_DEATH(Subscribe(fresh, 1, base, &Base::OnVirtual), "Duplicate Listener");
+    for (const auto& listener : listeners) Unsubscribe(fresh, 1, listener);
+    g_calls.clear();
+    fresh.Publish(MakeMessage(1));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"derived", "derived-virtual"}));
+    Unsubscribe(fresh, 1, derived);
+    g_calls.clear();
+    fresh.Publish(MakeMessage(1));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"derived-virtual"}));
+    EXPECT_DEATH(Unsubscribe(fresh, 1, derived), "Listener not found to remove");
+    Unsubscribe(fresh, 1, base);
+    EXPECT_EQ(fresh.GetPublisher(1)->ListenerCount(), 0u);
+  }
+}
+
 TEST(MessageParameters, ReceiverChecksTheTypeCode) {
   auto message = MakeMessage(0, nullptr, std::make_shared<CIntParameter>(std::make_shared<int>(42)));
   EXPECT_EQ(*ReadParameter<CIntParameter>(*message, "Invalid Param"), 42);

@@ -41,6 +41,17 @@ TEST_F(DemoServiceTest, DataSetIsOneRequestWhenEncryptedAndTwoWhenPlain) {
   EXPECT_EQ(plain, decrypted);
 }
 
+// Only the decrypted text was validated on the way; the loaders test a plain one.
+TEST_F(DemoServiceTest, DataSetDownloadTellsWhetherItFoundTheTextValid) {
+  const std::string address = DataSetAddress(u"hkmainboard");
+  bool found_valid = false;
+  DownloadWebContentEnc(address, &found_valid);
+  EXPECT_TRUE(found_valid);
+  ASSERT_TRUE(service_->SetFault("data/hkmainboard.json", "plain"));
+  DownloadWebContentEnc(address, &found_valid);
+  EXPECT_FALSE(found_valid);
+}
+
 TEST_F(DemoServiceTest, FailedAnswersAreEmptyOrHoldAProxyText) {
   const struct {
     const char* mode;

@@ -22,7 +22,6 @@
 #include "tools/demo_service/dataset_document.h"
 #include "tools/demo_service/sample_market.h"
 #include "webservice/content_decryption.h"
-#include "webservice/json_validate.h"
 #include "platform/allocator_settings.h"
 
 namespace {
@@ -42,12 +41,13 @@ double Median(std::vector<double> values) {
 }
 
 void Load(CSarvane& app, const std::string& encrypted) {
+  // Found valid on the way, as the program's download does: not tested again.
   const std::optional<std::u16string> text = DecryptValidDocument(encrypted, kKey);
-  if (!text || !IsValidJsonText(*text)) std::exit(1);
-  const std::optional<DataSetContent> content = app.ReadDataSetDocument(*text);
+  if (!text) std::exit(1);
+  std::optional<DataSetContent> content = app.ReadDataSetDocument(*text);
   if (!content) std::exit(1);
   PlanetNameCounter = 0;
-  app.CustomParse(*content);
+  app.CustomParse(std::move(*content));
   app.LayoutPlanets();
 }
 
