@@ -61,13 +61,7 @@ class CPublisher : public std::enable_shared_from_this<CPublisher> {
   }
 
   size_t ListenerCount() const { return m_Live; }
-  // Whether anything but `object` subscribes here.
-  bool HasListenerOtherThan(const void* object) const {
-    for (size_t i = 0; i < m_handler.size(); ++i) {
-      if (m_handler[i] && m_Keys[i].first != object) return true;
-    }
-    return false;
-  }
+  void PrefetchListenerCount() const { __builtin_prefetch(&m_Live); }
 
  private:
   // A subscription is one object through one handler class.
