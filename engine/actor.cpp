@@ -3,33 +3,65 @@
 #include <algorithm>
 
 #include "engine/mesh_component.h"
+#include "engine/prefetch.h"
 #include "engine/transform_component.h"
 
-// The slot count is read again after every call and each component is held
-// during its call: a component that empties its own actor ends the loop
-// instead of running past the slots or being freed under its own call.
+namespace {
+
+// The actors whose components are being called (Update, HandleMessage),
+// innermost last, and the components removed from any of them meanwhile:
+// those are kept until the outermost walk ends, so that none is freed under
+// its own call or under a walk that is still to read its slot. Holding each
+// component only while it is removed spares every call two atomic counts.
+struct ComponentWalks {
+  std::vector<const CActor*> actors;
+  std::vector<ComponentPtr> removed;
+};
+
+ComponentWalks& Walks() {
+  static ComponentWalks walks;
+  return walks;
+}
+
+}  // namespace
+
+// The slot count is read again after every call: a component that empties
+// its own actor ends the loop instead of running past the slots.
 template <typename Call>
-void CActor::ForEachEnabled(bool Slot::*wanted, const Call& call) {
+void CActor::ForEachEnabled(SlotMask CActor::*wanted, const Call& call) {
+  ComponentWalks& walks = Walks();
+  walks.actors.push_back(this);
   for (size_t i = 0; i < m_SlotCount; ++i) {
-    const Slot& slot = m_Slots[i];
-    if (!(slot.*wanted) || !slot.component->IsEnabled()) continue;
-    const ComponentPtr component = slot.component;
-    call(*component);
+    if (((this->*wanted) >> i & 1) == 0) continue;
+    IActorComponent& component = *m_Slots[i].component;
+    if (component.IsEnabled()) call(component);
   }
+  walks.actors.pop_back();
+  if (walks.actors.empty()) walks.removed.clear();
 }
 
 void CActor::Update(float dt) {
-  ForEachEnabled(&Slot::updates, [dt](IActorComponent& component) { component.Update(dt); });
+  ForEachEnabled(&CActor::m_Updaters, [dt](IActorComponent& component) { component.Update(dt); });
 }
 
 void CActor::HandleMessage(MessagePtr message) {
-  ForEachEnabled(&Slot::takes_messages,
-                 [&message](IActorComponent& component) { component.HandleMessage(message); });
+  ForEachEnabled(&CActor::m_Receivers, [&message](IActorComponent& component) { component.HandleMessage(message); });
 }
+
+namespace {
+
+// `mask` with a bit `bit` put in at index `place`, the bits from there on moved up by one.
+uint16_t InsertBit(uint16_t mask, size_t place, bool bit) {
+  const uint16_t below = static_cast<uint16_t>((1u << place) - 1);
+  return static_cast<uint16_t>((mask & below) | (mask & ~below) << 1 | static_cast<unsigned>(bit) << place);
+}
+
+}  // namespace
 
 void CActor::Initialize() {
   m_Transform = std::static_pointer_cast<CTransformComponent>(CreateComponent(COMPONENT_TRANSFORM));
   m_Mesh = std::static_pointer_cast<CMeshComponent>(CreateComponent(COMPONENT_MESH));
+  ShareFollowersWithTransform();
   RegisterActor(shared_from_this());
 }
 
@@ -49,10 +81,15 @@ ComponentPtr CActor::AddComponent(ComponentPtr component) {
   const Slot* place = PlaceOf(type);
   if (place != end_slots() && place->type == type) platform::FatalCheck("Duplicate Component");
   if (m_SlotCount == kMaxComponents) platform::FatalCheck("Too many components");
-  const auto at = m_Slots.begin() + (place - begin_slots());
+  const size_t index = static_cast<size_t>(place - begin_slots());
+  const auto at = m_Slots.begin() + static_cast<std::ptrdiff_t>(index);
   std::move_backward(at, m_Slots.begin() + m_SlotCount, m_Slots.begin() + m_SlotCount + 1);
-  *at = Slot{type, component->HasUpdate(), component->TakesMessages(), component->FollowsTransform(), component};
+  *at = Slot{type, component};
   ++m_SlotCount;
+  m_Updaters = InsertBit(m_Updaters, index, component->HasUpdate());
+  m_Receivers = InsertBit(m_Receivers, index, component->TakesMessages());
+  m_Followers = InsertBit(m_Followers, index, component->FollowsTransform());
+  ShareFollowersWithTransform();
   component->SetOwner(shared_from_this());
   component->Init();
   return component;
@@ -62,9 +99,19 @@ void CActor::RemoveAllComponents() {
   while (m_SlotCount != 0) {
     const ComponentPtr component = m_Slots.front().component;
     component->Shutdown();
+    const auto& walking = Walks().actors;
+    if (std::find(walking.begin(), walking.end(), this) != walking.end()) Walks().removed.push_back(component);
     std::move(m_Slots.begin() + 1, m_Slots.begin() + m_SlotCount, m_Slots.begin());
     m_Slots[--m_SlotCount] = Slot();
+    m_Updaters >>= 1;
+    m_Receivers >>= 1;
+    m_Followers >>= 1;
+    ShareFollowersWithTransform();
   }
+}
+
+void CActor::ShareFollowersWithTransform() const {
+  if (m_Transform) m_Transform->SetOwnerFollows(m_Followers != 0);
 }
 
 const CActor::Slot* CActor::PlaceOf(int type) const {
@@ -83,13 +130,25 @@ const ComponentPtr& CActor::GetComponent(int type) const {
   return found->component;
 }
 
-void CActor::PrefetchComponents() const {
-  for (const Slot* slot = begin_slots(); slot != end_slots(); ++slot) {
-    // The enabled flag and the start of the component's own fields.
-    const char* component = reinterpret_cast<const char*>(slot->component.get());
-    __builtin_prefetch(component);
-    __builtin_prefetch(component + 64);
+void CActor::PrefetchFirstFields() const {
+  PrefetchRange(this, static_cast<size_t>(reinterpret_cast<const char*>(&m_Slots) - reinterpret_cast<const char*>(this)));
+}
+
+void CActor::PrefetchUpdaterSlotsAndTransform() const {
+  for (size_t i = 0; i < m_SlotCount; ++i) {
+    if ((m_Updaters >> i & 1) != 0) PrefetchRange(&m_Slots[i], sizeof(Slot));
   }
+  if (m_Transform) m_Transform->PrefetchMove();
+}
+
+void CActor::PrefetchUpdatersAndPublisher() const {
+  for (size_t i = 0; i < m_SlotCount; ++i) {
+    if ((m_Updaters >> i & 1) == 0) continue;
+    // The enabled flag and the start of the component's own fields.
+    constexpr size_t kFirstBytes = 80;
+    PrefetchRange(m_Slots[i].component.get(), kFirstBytes);
+  }
+  if (m_Transform) m_Transform->PrefetchListenerCount();
 }
 
 void CActor::DisableAllComponents() {
@@ -184,22 +243,16 @@ void UpdateAllActors(float dt) {
     order.clear();
     for (const auto& entry : Registry()) order.push_back(entry.second.get());
   }
-  // An update reads from the actor to its components and on to the
-  // transform's matrix and publisher, each found through the one before.
-  // Asked for in stages some actors ahead, the waits for memory overlap
-  // instead of following each other.
+  // Each hop of an actor's memory is asked for some actors before it is read
+  // (the actor's Prefetch functions say which), so the waits for memory
+  // overlap instead of following each other.
   constexpr size_t kAhead = 4;
   const size_t count = order.size();
   const CActor* const outer_walk_actor = ActorUnderUpdate();
   for (size_t i = 0; i < count; ++i) {
-    if (i + 3 * kAhead < count) {
-      const char* actor = reinterpret_cast<const char*>(order[i + 3 * kAhead]);
-      for (size_t line = 0; line < 3; ++line) __builtin_prefetch(actor + 64 * line);
-    }
-    if (i + 2 * kAhead < count) order[i + 2 * kAhead]->PrefetchComponents();
-    if (i + kAhead < count) {
-      if (const auto& transform = order[i + kAhead]->GetTransform()) transform->PrefetchPublishing();
-    }
+    if (i + 3 * kAhead < count) order[i + 3 * kAhead]->PrefetchFirstFields();
+    if (i + 2 * kAhead < count) order[i + 2 * kAhead]->PrefetchUpdaterSlotsAndTransform();
+    if (i + kAhead < count) order[i + kAhead]->PrefetchUpdatersAndPublisher();
     ActorUnderUpdate() = order[i];
     order[i]->Update(dt);
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,16 +39,13 @@ class CActor : public std::enable_shared_from_this<CActor> {
   const std::shared_ptr<CTransformComponent>& GetTransform() const { return m_Transform; }
   const std::shared_ptr<CMeshComponent>& GetMesh() const { return m_Mesh; }
 
-  // Whether a component acts on a change of the transform (FollowsTransform).
-  bool HasTransformFollower() const {
-    for (const Slot* slot = begin_slots(); slot != end_slots(); ++slot) {
-      if (slot->follows_transform) return true;
-    }
-    return false;
-  }
-
-  // Asks for the components' objects, which the next Update reads.
-  void PrefetchComponents() const;
+  // An update reads the actor's memory in three hops, each found through the
+  // one before: the actor's first fields; the slots of the components it
+  // updates and the transform; those components and the transform's
+  // publisher. UpdateAllActors asks for each hop some actors ahead.
+  void PrefetchFirstFields() const;
+  void PrefetchUpdaterSlotsAndTransform() const;
+  void PrefetchUpdatersAndPublisher() const;
 
   void DisableAllComponents();
   void EnableAllComponents();
@@ -65,25 +63,33 @@ class CActor : public std::enable_shared_from_this<CActor> {
   // its own would cost each actor one more wait on memory.
   struct Slot {
     int type = 0;
-    bool updates = false;         // HasUpdate
-    bool takes_messages = false;  // TakesMessages
-    bool follows_transform = false;  // FollowsTransform
     ComponentPtr component;
   };
+  // Which slots an update, a message or a move concerns: bit i for slot i.
+  // Kept beside the actor's first fields, so that a walk that calls one
+  // component of five reads neither the other slots nor their components.
+  using SlotMask = uint16_t;
   static constexpr size_t kMaxComponents = 12;
+  static_assert(kMaxComponents <= 16, "a slot mask has a bit per slot");
   const Slot* begin_slots() const { return m_Slots.data(); }
   const Slot* end_slots() const { return m_Slots.data() + m_SlotCount; }
   // The first slot whose type is not below `type`; Find: the slot of `type` or end_slots().
   const Slot* PlaceOf(int type) const;
   const Slot* Find(int type) const;
-  // Calls `call` with each enabled component whose flag `wanted` is set, in ascending type id.
+  // Calls `call` with each enabled component of the slots in mask `wanted`, in ascending type id.
   template <typename Call>
-  void ForEachEnabled(bool Slot::*wanted, const Call& call);
+  void ForEachEnabled(SlotMask CActor::*wanted, const Call& call);
+
+  // Tells the transform whether a component follows its moves (FollowsTransform).
+  void ShareFollowersWithTransform() const;
 
   // What an update step reads comes first, in the actor's first cache lines.
+  uint16_t m_SlotCount = 0;
+  SlotMask m_Updaters = 0;   // HasUpdate
+  SlotMask m_Receivers = 0;  // TakesMessages
+  SlotMask m_Followers = 0;  // FollowsTransform
   std::shared_ptr<CTransformComponent> m_Transform;
   std::shared_ptr<CMeshComponent> m_Mesh;
-  size_t m_SlotCount = 0;
   std::array<Slot, kMaxComponents> m_Slots;
   std::string m_Name;
 };

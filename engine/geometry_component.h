@@ -26,6 +26,9 @@ class CGeometryComponent : public IActorComponent,
   void Init() override;
   void Shutdown() override;
   void Update(float dt) override;
+  // Update runs queued actions, and nothing registers an action on a geometry
+  // component: its actor need not call it, once per planet and step.
+  bool HasUpdate() const override { return false; }
   // Draws the mesh at once in the current projection, whatever the enabled flag.
   void Render() override;
   int GetType() const override { return COMPONENT_GEOMETRY; }

@@ -51,13 +51,7 @@ class CPublisher {
   }
 
   size_t ListenerCount() const { return m_Live; }
-  // Whether anything but `object` subscribes here.
-  bool HasListenerOtherThan(const void* object) const {
-    for (const Subscription& slot : m_Slots) {
-      if (slot.object && slot.object.get() != object) return true;
-    }
-    return false;
-  }
+  void PrefetchListenerCount() const { __builtin_prefetch(&m_Live); }
 
  private:
   // A subscription is one object through one subscriber class.

@@ -4,6 +4,7 @@
 
 #include "engine/actor_component.h"
 #include "engine/math/matrix44.h"
+#include "engine/prefetch.h"
 
 // Length of one camera step: 0 until the application creates its camera.
 extern float CameraStep;
@@ -25,26 +26,39 @@ class CTransformComponent : public IActorComponent, public std::enable_shared_fr
   void SetPosition(float x, float y, float z);
   void MoveY(float dy);
   void PublishMatrix();
-  // Asks for the memory a publish reads: the matrix, the message and the publisher.
-  void PrefetchPublishing() const {
-    __builtin_prefetch(m_WorldMatrix.get());
-    __builtin_prefetch(m_ChangedMessage.get());
-    __builtin_prefetch(m_ChangedPublisher.get());
+  // Set by the owner: whether one of its components acts on a move.
+  void SetOwnerFollows(bool follows) { m_OwnerFollows = follows; }
+  // Asks for what a move reads and writes here: the position and what
+  // decides whether it is published. PrefetchListenerCount asks for what it
+  // reads in the publisher, once this transform has arrived.
+  void PrefetchMove() const {
+    const char* position = reinterpret_cast<const char*>(m_WorldMatrix.data() + 12);
+    PrefetchRange(position, static_cast<size_t>(reinterpret_cast<const char*>(&m_ChangedPublisher + 1) - position));
+  }
+  void PrefetchListenerCount() const {
+    if (m_ChangedPublisher) m_ChangedPublisher->PrefetchListenerCount();
   }
 
-  const MatrixPtr& GetWorldMatrix() const { return m_WorldMatrix; }
-  float GetX() const { return (*m_WorldMatrix)[12]; }
-  float GetY() const { return (*m_WorldMatrix)[13]; }
-  float GetZ() const { return (*m_WorldMatrix)[14]; }
-
-  // The position a sprite was created at, so screens can put it back.
-  std::array<float, 3> m_InitialPosition{0.0f, 0.0f, 0.0f};
+  // The live matrix, shared and not copied: whoever keeps it keeps this transform.
+  MatrixPtr GetWorldMatrix() { return MatrixPtr(shared_from_this(), &m_WorldMatrix); }
+  float GetX() const { return m_WorldMatrix[12]; }
+  float GetY() const { return m_WorldMatrix[13]; }
+  float GetZ() const { return m_WorldMatrix[14]; }
 
  private:
-  MatrixPtr m_WorldMatrix;
-  MessagePtr m_ChangedMessage;  // E_TRANSFORM_CHANGED of the current owner
-  // The publisher of E_TRANSFORM_CHANGED, found once: planets publish every step.
+  // Inside the transform rather than an object of its own, and right before
+  // what a move checks before it publishes (PrefetchMove asks for all of it
+  // at once): every orbiting planet moves every step.
+  CMatrix44 m_WorldMatrix;
+  bool m_OwnerListens = false;  // from Init to Shutdown
+  bool m_OwnerFollows = false;
+  // The publisher of E_TRANSFORM_CHANGED, found once.
   std::shared_ptr<CPublisher> m_ChangedPublisher;
+  MessagePtr m_ChangedMessage;  // E_TRANSFORM_CHANGED of the current owner
+
+ public:
+  // The position a sprite was created at, so screens can put it back.
+  std::array<float, 3> m_InitialPosition{0.0f, 0.0f, 0.0f};
 };
 
 ComponentPtr CreateTransformComponent();

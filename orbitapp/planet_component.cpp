@@ -17,7 +17,10 @@ ComponentPtr CreatePlanetComponent() { return std::make_shared<CPlanetComponent>
 
 void CPlanetComponent::Update(float) {
   // The angle wraps by a full turn, so the planet moves on without a jump.
-  m_fAngle = std::fmod(m_fAngle + m_fAngularSpeed * OrbitSpeedFactor, CMath<float>::TwoPi);
+  // Within a turn fmod gives the angle back as it is, so it is called only
+  // for the step that crosses one.
+  const float turned = m_fAngle + m_fAngularSpeed * OrbitSpeedFactor;
+  m_fAngle = std::fabs(turned) < CMath<float>::TwoPi ? turned : std::fmod(turned, CMath<float>::TwoPi);
   const auto& transform = m_pParent->GetTransform();
   const float x = transform->GetX(), y = transform->GetY(), z = transform->GetZ();
   const float radius = std::sqrt(x * x + y * y + z * z);

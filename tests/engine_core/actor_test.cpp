@@ -17,10 +17,11 @@ std::vector<std::string> g_log;
 // A component that records what reaches it.
 class RecordingComponent : public IActorComponent {
  public:
-  explicit RecordingComponent(int type, bool follows_transform = true)
-      : m_Type(type), m_FollowsTransform(follows_transform) {}
+  explicit RecordingComponent(int type, bool follows_transform = true, bool has_update = true)
+      : m_Type(type), m_FollowsTransform(follows_transform), m_HasUpdate(has_update) {}
   int GetType() const override { return m_Type; }
   bool FollowsTransform() const override { return m_FollowsTransform; }
+  bool HasUpdate() const override { return m_HasUpdate; }
   void Update(float) override { g_log.push_back("update " + std::to_string(m_Type)); }
   void HandleMessage(MessagePtr message) override {
     g_log.push_back("message " + std::to_string(message->id) + " to " + std::to_string(m_Type));
@@ -29,6 +30,7 @@ class RecordingComponent : public IActorComponent {
  private:
   int m_Type;
   bool m_FollowsTransform;
+  bool m_HasUpdate;
 };
 
 ActorPtr MakeActor(const std::string& name) {
@@ -90,6 +92,43 @@ TEST_F(Actors, ComponentsGetUpdatesAndMessagesInTypeOrderWhileEnabled) {
   UpdateAllActors(1 / 60.0f);
   EXPECT_EQ(g_log, (std::vector<std::string>{"update 1"}));
   EXPECT_FALSE(actor->IsComponentEnabled(COMPONENT_CAMERA));
+}
+
+// An actor calls Update only on components that have one, and a move of its
+// transform is sent once one of them follows moves; then every component
+// that takes messages gets it. Added in any order, each keeps its own place.
+TEST_F(Actors, UpdatesAndMovesReachTheComponentsThatTakeThemInAnyOrderOfAdding) {
+  struct Part {
+    int type;
+    bool follows_transform;
+    bool has_update;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Part> parts;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"a follower, then a lower type", {{5, true, true}, {1, false, true}},
+       {"update 1", "update 5", "message 16 to 1", "message 16 to 5"}},
+      {"no follower", {{5, false, true}, {1, false, true}}, {"update 1", "update 5"}},
+      {"each added below the one before, the follower last",
+       {{15, false, true}, {7, false, false}, {1, true, false}},
+       {"update 15", "message 16 to 1", "message 16 to 7", "message 16 to 15"}},
+      {"no update, the follower between the others", {{16, false, false}, {4, true, false}, {1, false, true}},
+       {"update 1", "message 16 to 1", "message 16 to 4", "message 16 to 16"}},
+  };
+  for (const Case& c : cases) {
+    g_log.clear();
+    ActorPtr actor = MakeActor("A");
+    for (const Part& part : c.parts) {
+      actor->AddComponent(std::make_shared<RecordingComponent>(part.type, part.follows_transform, part.has_update));
+    }
+    UpdateAllActors(1 / 60.0f);
+    actor->GetTransform()->SetPosition(1, 2, 3);
+    EXPECT_EQ(g_log, c.expected) << c.what;
+    DestroyActor("A");
+  }
 }
 
 TEST_F(Actors, UpdatesWalkTheRegistryInNameOrderAsItChanges) {
@@ -188,6 +227,18 @@ TEST_F(Actors, AComponentThatEmptiesItsOwnActorDuringUpdateIsHeldAndEndsTheLoop)
   EXPECT_FALSE(actor->HasComponent(COMPONENT_TRANSFORM));
 }
 
+TEST_F(Actors, AnActorEmptiedFromAnotherActorsUpdateUnderItsOwnIsHeldAndEndsItsLoop) {
+  ActorPtr outer = MakeActor("Outer");
+  ActorPtr inner = MakeActor("Inner");
+  outer->AddComponent(std::make_shared<HookComponent>(
+      COMPONENT_GEOMETRY, [&inner](IActorComponent&) { inner->Update(1 / 60.0f); }));
+  outer->AddComponent(std::make_shared<RecordingComponent>(COMPONENT_CAMERA));
+  inner->AddComponent(
+      std::make_shared<HookComponent>(COMPONENT_PLANET, [&outer](IActorComponent&) { outer->RemoveAllComponents(); }));
+  outer->Update(1 / 60.0f);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"updated 15", "updated 1"})) << "the removed camera is not updated";
+}
+
 TEST_F(Actors, NameContains) {
   ActorPtr actor = MakeActor("WatchedPlanet2");
   EXPECT_TRUE(actor->NameContains(""));
@@ -217,6 +268,14 @@ TEST_F(Actors, TransformPublishesTheLiveMatrix) {
   actor->GetTransform()->MoveY(0.5f);
   actor->GetTransform()->MoveY(0.5f);
   EXPECT_FLOAT_EQ((*received->Get())[13], 3.0f);
+
+  // Whoever keeps the matrix can still read it after the actor is gone.
+  const MatrixPtr kept = actor->GetTransform()->GetWorldMatrix();
+  received.reset();
+  DestroyActor("A");
+  actor.reset();
+  EXPECT_FLOAT_EQ((*kept)[12], 1.0f);
+  EXPECT_FLOAT_EQ((*kept)[13], 3.0f);
 }
 
 // A move is sent only where something acts on it; once sent, the owner hands
@@ -249,7 +308,12 @@ TEST_F(Actors, TransformChangesAreSentOnlyWhereSomethingFollowsThem) {
     if (c.outside_subscriber) Subscribe(*actor->GetTransform(), E_TRANSFORM_CHANGED, outside, &Outside::Take);
     actor->GetTransform()->SetPosition(1, 2, 3);
     EXPECT_EQ(g_log, c.expected) << c.what;
-    if (c.outside_subscriber) Unsubscribe(*actor->GetTransform(), E_TRANSFORM_CHANGED, outside);
+    if (c.outside_subscriber) {
+      Unsubscribe(*actor->GetTransform(), E_TRANSFORM_CHANGED, outside);
+      g_log.clear();
+      actor->GetTransform()->SetPosition(4, 5, 6);
+      EXPECT_TRUE(g_log.empty()) << c.what << ", once it has left";
+    }
     DestroyActor("A");
   }
 }

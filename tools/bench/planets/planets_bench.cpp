@@ -3,6 +3,10 @@
 // frame (one update step and the scene's draw), then destroy the planets by
 // name as a data-set switch does. Both must grow linearly with N; the figure
 // to watch is the 10,000 / 5,000 ratio (about 2 when linear).
+// Between build and destroy it times single update steps (the orbit step of
+// every planet), each after a sweep through more memory than the caches hold,
+// as the frame drawn between two steps of the program leaves them: best and
+// median of the steps.
 // Times are the process's CPU time (the renderer's threads included), so
 // that other work on the machine does not count. Run under Xvfb:
 // tools/bench/planets/run.sh.
@@ -29,7 +33,29 @@ namespace {
 struct Timing {
   double build = 0;    // create + layout + first frame
   double destroy = 0;  // destroy by name
+  double step_best = 0, step_median = 0;  // one update step after the caches were swept
 };
+
+constexpr int kTimedSteps = 60;
+
+// Reads and writes more memory than the processor's caches hold.
+void SweepCaches() {
+  static std::vector<char> buffer(64 << 20);
+  for (size_t i = 0; i < buffer.size(); i += 64) buffer[i] = static_cast<char>(buffer[i] + 1);
+}
+
+void TimeUpdateSteps(Timing& timing) {
+  std::vector<double> steps;
+  for (int i = 0; i < kTimedSteps; ++i) {
+    SweepCaches();
+    const double start = CpuSeconds();
+    UpdateAllActors(1.0f / 60);
+    steps.push_back(CpuSeconds() - start);
+  }
+  std::sort(steps.begin(), steps.end());
+  timing.step_best = steps.front();
+  timing.step_median = steps[steps.size() / 2];
+}
 
 Timing BuildAndDestroy(CSarvane& app, int planet_count, std::mt19937& random) {
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
@@ -53,6 +79,7 @@ Timing BuildAndDestroy(CSarvane& app, int planet_count, std::mt19937& random) {
   CRenderQueue::GetInstance().Render3D();
   glFinish();
   timing.build = CpuSeconds() - start;
+  TimeUpdateSteps(timing);
 
   const double destroy_start = CpuSeconds();
   for (const ActorPtr& planet : app.m_PlanetList) DestroyActor(planet->GetName());
@@ -63,11 +90,13 @@ Timing BuildAndDestroy(CSarvane& app, int planet_count, std::mt19937& random) {
 
 // The best of a few runs, so one slow run of the software renderer does not count.
 Timing Best(CSarvane& app, int planet_count, int runs, std::mt19937& random) {
-  Timing best{1e9, 1e9};
+  Timing best{1e9, 1e9, 1e9, 1e9};
   for (int run = 0; run < runs; ++run) {
     const Timing timing = BuildAndDestroy(app, planet_count, random);
     best.build = std::min(best.build, timing.build);
     best.destroy = std::min(best.destroy, timing.destroy);
+    best.step_best = std::min(best.step_best, timing.step_best);
+    best.step_median = std::min(best.step_median, timing.step_median);
   }
   return best;
 }
@@ -85,11 +114,13 @@ int main(int argc, char** argv) {
   app->CreateCamera();
   app->CreateOrbitRing();
   std::mt19937 random(7);
-  std::printf("%8s %14s %12s  (CPU time)\n", "planets", "build (ms)", "destroy (ms)");
+  std::printf("%8s %14s %12s %18s %20s  (CPU time)\n", "planets", "build (ms)", "destroy (ms)", "update step (ms)",
+              "median step (ms)");
   Timing at5000{}, at10000{};
-  for (const int planet_count : {500, 5000, 10000}) {
+  for (const int planet_count : {50, 500, 5000, 10000}) {
     const Timing timing = Best(*app, planet_count, runs, random);
-    std::printf("%8d %14.1f %12.1f\n", planet_count, 1000 * timing.build, 1000 * timing.destroy);
+    std::printf("%8d %14.1f %12.1f %18.3f %20.3f\n", planet_count, 1000 * timing.build, 1000 * timing.destroy,
+                1000 * timing.step_best, 1000 * timing.step_median);
     if (planet_count == 5000) at5000 = timing;
     if (planet_count == 10000) at10000 = timing;
   }
