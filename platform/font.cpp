@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/mapped_file.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -74,7 +75,7 @@ class PlacingGlyph : public FTGlyph {
 // FTGL's pixmap font (its glyph loading and layout metrics) with placing glyphs.
 class PlacingPixmapFont : public FTPixmapFont {
  public:
-  explicit PlacingPixmapFont(const char* path) : FTPixmapFont(path) {}
+  PlacingPixmapFont(const unsigned char* bytes, size_t size) : FTPixmapFont(bytes, size) {}
   GlyphStore& Store() { return m_Store; }
 
  protected:
@@ -87,6 +88,8 @@ class PlacingPixmapFont : public FTPixmapFont {
 }  // namespace
 
 struct Font::Impl {
+  // The font library reads the face from these bytes for as long as it lives.
+  std::shared_ptr<const MappedFile> file;
   std::unique_ptr<FTFont> font;
   PlacingPixmapFont* pixmap = nullptr;  // the same font when it is a pixmap font
 };
@@ -112,10 +115,16 @@ std::string ResolveFontFile(const std::string& name) {
 
 std::unique_ptr<Font> OpenFont(const std::string& path, FontKind kind, unsigned int size_points) {
   auto impl = std::make_unique<Font::Impl>();
+  // The program opens a dozen faces of one file; opened by path, each would
+  // map the file again.
+  impl->file = MapFileShared(path);
+  if (!impl->file) return nullptr;
+  const unsigned char* bytes = impl->file->Bytes();
+  const size_t size = impl->file->Size();
   if (kind == FontKind::kTexture) {
-    impl->font = std::make_unique<FTTextureFont>(path.c_str());
+    impl->font = std::make_unique<FTTextureFont>(bytes, size);
   } else {
-    auto pixmap = std::make_unique<PlacingPixmapFont>(path.c_str());
+    auto pixmap = std::make_unique<PlacingPixmapFont>(bytes, size);
     impl->pixmap = pixmap.get();
     impl->font = std::move(pixmap);
   }

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/font_table.h"
 #include "platform/font.h"
+#include "platform/mapped_file.h"
 
 namespace {
 
@@ -52,6 +56,44 @@ TEST_F(Fonts, DuplicateIdsAndUnreadableFilesAreFatal) {
   EXPECT_DEATH(LoadFont(12, 1, u"/nonexistent/ARIAL.TTF", FONT_PIXMAP), "could not load font: /nonexistent/ARIAL.TTF");
   FontFolder folder("/nonexistent");
   EXPECT_DEATH(LoadFont(12, 2, u"msyh.ttf", FONT_TEXTURE), "could not load font: msyh.ttf \\(/nonexistent/msyh.ttf\\)");
+}
+
+// How many mappings of the file the process holds.
+int MappingsOf(const std::string& path) {
+  std::ifstream maps("/proc/self/maps");
+  int count = 0;
+  for (std::string line; std::getline(maps, line);) {
+    if (line.size() >= path.size() && line.compare(line.size() - path.size(), path.size(), path) == 0) ++count;
+  }
+  return count;
+}
+
+TEST_F(Fonts, FacesOfOneFileShareOneMappingOfItThatGoesWithTheLast) {
+  // Each mapping counts the pages the font library reads as resident again,
+  // and the program opens 22 faces of the Chinese file.
+  const std::string path = platform::ResolveFontFile("msyh.ttf");
+  ASSERT_EQ(MappingsOf(path), 0);
+  {
+    std::vector<std::unique_ptr<platform::Font>> fonts;
+    for (unsigned int size : {12u, 14u, 20u, 24u}) {
+      for (platform::FontKind kind : {platform::FontKind::kPixmap, platform::FontKind::kTexture}) {
+        fonts.push_back(platform::OpenFont(path, kind, size));
+        ASSERT_NE(fonts.back(), nullptr) << size;
+      }
+    }
+    EXPECT_EQ(MappingsOf(path), 1);
+  }
+  EXPECT_EQ(MappingsOf(path), 0);
+}
+
+TEST(FontFiles, OnlyARegularFileWithBytesIsMapped) {
+  const std::string empty = ::testing::TempDir() + "empty-font-file";
+  std::ofstream(empty).close();
+  for (const std::string& path : {std::string("/nonexistent/ARIAL.TTF"), empty, ::testing::TempDir()}) {
+    EXPECT_EQ(platform::MapFileShared(path), nullptr) << path;
+    EXPECT_EQ(platform::OpenFont(path, platform::FontKind::kPixmap, 12), nullptr) << path;
+  }
+  unlink(empty.c_str());
 }
 
 }  // namespace

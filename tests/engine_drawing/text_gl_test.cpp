@@ -1,3 +1,4 @@
+#include <FTGL/ftgl.h>
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include "engine/font_table.h"
 #include "engine/math/math_utils.h"
 #include "engine/scene_manager.h"
+#include "platform/font.h"
+#include "platform/mapped_file.h"
 #include "tests/engine_drawing/drawing_support.h"
 #include "tests/engine_drawing/gl_support.h"
 
@@ -162,6 +165,51 @@ TEST_F(Text, NarrowTextIsLatin1AndAnUnloadedFontIsFatal) {
     }
   }
   EXPECT_DEATH(DrawText(CTextContext::Shared(), std::string("OK"), 0, 0, 0, -1, 17), "Font not found");
+}
+
+// The font library's drawing of the text at a point off the pixel grid, with
+// the font set up as the program sets up its fonts.
+Frame DrawnBy(FTFont& font, unsigned int size_points, const std::wstring& text) {
+  font.FaceSize(size_points, 72);
+  font.CharMap(FT_ENCODING_UNICODE);
+  font.UseDisplayList(true);
+  ClearFrame();
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(0, 1024, 0, 768, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glTranslatef(20.25f, 300.5f, 0);  // texture glyphs draw at the origin, pixmap ones at the raster position
+  glColor4f(1, 1, 1, 1);
+  glRasterPos2f(0, 0);
+  font.Render(text.c_str());
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  return Frame();
+}
+
+TEST(FontFaces, FacesReadFromTheMappedFileDrawAsFacesOpenedByPath) {
+  const std::wstring text = L"Kavlen-qx AVWgy 0.5% \u50f9\u683c\u8b8a\u52d5 \u5e02\u503c \u76d1\u5bdf\u8868";
+  for (const char* name : {"ARIAL.TTF", "ARIALBD.TTF", "msyh.ttf"}) {
+    const std::string path = platform::ResolveFontFile(name);
+    const std::shared_ptr<const platform::MappedFile> file = platform::MapFileShared(path);
+    ASSERT_NE(file, nullptr) << path;
+    for (unsigned int size : {12u, 14u, 16u, 18u, 20u, 24u}) {
+      FTPixmapFont pixmap_by_path(path.c_str());
+      FTPixmapFont pixmap_from_bytes(file->Bytes(), file->Size());
+      const Frame expected = DrawnBy(pixmap_by_path, size, text);
+      EXPECT_GT(Examine(expected, {1, 1, 1}).lit, 500) << name << " " << size;
+      EXPECT_TRUE(expected.Pixels() == DrawnBy(pixmap_from_bytes, size, text).Pixels()) << name << " pixmap " << size;
+      FTTextureFont texture_by_path(path.c_str());
+      FTTextureFont texture_from_bytes(file->Bytes(), file->Size());
+      EXPECT_TRUE(DrawnBy(texture_by_path, size, text).Pixels() == DrawnBy(texture_from_bytes, size, text).Pixels())
+          << name << " texture " << size;
+    }
+  }
 }
 
 }  // namespace
