@@ -11,6 +11,7 @@
 
 #include "engine/draw_text.h"
 #include "engine/font_table.h"
+#include "engine/glyph_atlas.h"
 #include "engine/math/math_utils.h"
 #include "engine/render_engine.h"
 #include "engine/scene_manager.h"
@@ -244,6 +245,22 @@ TEST_F(GlyphAtlasText, TextsDrawnAgainKeepTheirLayoutsAndPixels) {
   const size_t made = TextLayouts().Made();
   EXPECT_EQ(FirstDifference(expected, actual_frame()), "");
   EXPECT_EQ(TextLayouts().Made(), made);
+}
+
+TEST_F(GlyphAtlasText, GlyphsOfEveryFontShareOneAtlasPage) {
+  // Loaded again, so that these glyphs start the first page.
+  UnloadFonts();
+  for (const TestFont& font : kFonts) LoadFont(font.points, font.id, font.file, FONT_PIXMAP);
+  const float black[3] = {0, 0, 0};
+  DrawFrame(black, [&] {
+    for (const TestFont& font : kFonts) {
+      DrawText(CTextContext::Shared(), std::u16string(u"Kavlen 加入"), 0.0f, 0.0f, 0, kWhiteColour, font.id);
+    }
+  });
+  const unsigned int first_page = GlyphAtlasOf(kFonts[0].id, *FontTable().at(kFonts[0].id)).Find(0).texture;
+  for (const TestFont& font : kFonts) {
+    EXPECT_EQ(GlyphAtlasOf(font.id, *FontTable().at(font.id)).Find(0).texture, first_page) << "font " << font.id;
+  }
 }
 
 TEST_F(GlyphAtlasText, NarrowTextIsDrawnAsLatin1) {
