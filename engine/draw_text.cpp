@@ -8,6 +8,7 @@
 #include "engine/render_engine.h"
 #include "engine/scene_manager.h"
 #include "engine/text_batch.h"
+#include "engine/text_layouts.h"
 #include "platform/fatal_check.h"
 #include "platform/unicode.h"
 
@@ -30,7 +31,7 @@ void SetColour(int colour) { glColor3ub(colour & 0xFF, (colour >> 8) & 0xFF, (co
 // the model-view: nothing when that origin lies outside the view, as with a
 // raster position.
 void DrawPixmapText(CTextContext& context, int font_id, platform::Font& font, const std::wstring& text,
-                    float pixel_x, float pixel_y, float shift, int colour) {
+                    float line_length, float pixel_x, float pixel_y, float shift, int colour) {
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glTranslatef(shift, 0.0f, 0.0f);
@@ -42,8 +43,12 @@ void DrawPixmapText(CTextContext& context, int font_id, platform::Font& font, co
   GLfloat raster[4];
   glGetFloatv(GL_CURRENT_RASTER_POSITION, raster);
 
-  context.m_Layout.Place(text, context.m_Placed);
-  QueueGlyphs(GlyphAtlasOf(font_id, font), context.m_Placed, raster[0], raster[1], colour);
+  KeptLayout& layout = TextLayouts().Find(font_id, line_length, text);
+  if (!layout.placed) {
+    context.m_Layout.Place(text, layout.glyphs);
+    layout.placed = true;
+  }
+  QueueGlyphs(GlyphAtlasOf(font_id, font), layout.glyphs, raster[0], raster[1], colour);
 }
 
 void DrawLaidOut(CTextContext& context, const std::wstring& text, float x, float y, uint8_t centred, int colour,
@@ -65,11 +70,18 @@ void DrawLaidOut(CTextContext& context, const std::wstring& text, float x, float
   context.m_Layout.SetLineLength(width);
   context.m_Layout.SetAlignment(platform::TextAlignment::kLeft);
   float shift = 0.0f;
-  if (centred) shift = -0.5f * context.m_Layout.MeasureRight(text);
+  if (centred) {
+    KeptLayout& layout = TextLayouts().Find(font_id, width, text);
+    if (!layout.measured) {
+      layout.right = context.m_Layout.MeasureRight(text);
+      layout.measured = true;
+    }
+    shift = -0.5f * layout.right;
+  }
 
   glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT);
   if (font.Kind() == platform::FontKind::kPixmap) {
-    DrawPixmapText(context, font_id, font, text, pixel_x, pixel_y, shift, colour);
+    DrawPixmapText(context, font_id, font, text, width, pixel_x, pixel_y, shift, colour);
   } else {
     // Texture fonts draw quads at the model-view origin, moved to the pixel.
     DrawQueuedGlyphs();
@@ -131,7 +143,7 @@ void DrawParagraph(const std::u16string& text, float x, float y, int font_id, fl
   const float h = CSceneManager::GetInstance().GetOrthoSize();
   const float a = engine.m_Aspect;
   glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_LIST_BIT);
-  DrawPixmapText(context, font_id, font, platform::Utf16ToWide(text),
+  DrawPixmapText(context, font_id, font, platform::Utf16ToWide(text), line_length,
                  static_cast<float>(engine.m_Width) * (x + a * h) / (2 * a * h),
                  static_cast<float>(engine.m_Height) * (y + h) / (2 * h), 0.0f, 0xFFFFFF);
   glColor3ub(255, 255, 255);

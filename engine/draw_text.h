@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/font.h"
 
@@ -13,7 +12,6 @@ class CTextContext {
 
   int m_FontId = -1;
   platform::TextLayout m_Layout;
-  std::vector<platform::PlacedGlyph> m_Placed;  // reused by every pixmap text
 };
 
 // Draws the text at the window pixel of the 2-D overlay point (x, y), left-

@@ -1,6 +1,7 @@
 #include "engine/font_table.h"
 
 #include "engine/glyph_atlas.h"
+#include "engine/text_layouts.h"
 #include "platform/fatal_check.h"
 #include "platform/unicode.h"
 
@@ -22,5 +23,6 @@ void LoadFont(unsigned int size_points, int font_id, const std::u16string& path,
 
 void UnloadFonts() {
   DeleteGlyphAtlases();
+  TextLayouts().Clear();
   FontTable().clear();
 }

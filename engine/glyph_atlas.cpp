@@ -14,16 +14,11 @@ constexpr int kPageSize = 512;
 
 }  // namespace
 
-CGlyphAtlas::~CGlyphAtlas() {
+CGlyphPages::~CGlyphPages() {
   if (!m_Pages.empty()) glDeleteTextures(static_cast<GLsizei>(m_Pages.size()), m_Pages.data());
 }
 
-const AtlasGlyph& CGlyphAtlas::Find(int glyph) {
-  if (glyph < static_cast<int>(m_Glyphs.size()) && m_Glyphs[glyph].width != 0) return m_Glyphs[glyph];
-  return Add(glyph);
-}
-
-void CGlyphAtlas::StartPage() {
+void CGlyphPages::StartPage() {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -36,8 +31,7 @@ void CGlyphAtlas::StartPage() {
   m_ShelfX = m_ShelfY = m_ShelfHeight = 0;
 }
 
-const AtlasGlyph& CGlyphAtlas::Add(int glyph) {
-  const platform::GlyphBitmap& bitmap = m_Font.Glyph(glyph);
+AtlasGlyph CGlyphPages::Add(const platform::GlyphBitmap& bitmap) {
   if (bitmap.width > kPageSize || bitmap.height > kPageSize) platform::FatalCheck("Glyph larger than its atlas");
   if (m_ShelfX + bitmap.width > kPageSize) {
     m_ShelfX = 0;
@@ -56,8 +50,7 @@ const AtlasGlyph& CGlyphAtlas::Add(int glyph) {
   glPopClientAttrib();
   glPopAttrib();
 
-  if (glyph >= static_cast<int>(m_Glyphs.size())) m_Glyphs.resize(glyph + 1);
-  AtlasGlyph& placed = m_Glyphs[glyph];
+  AtlasGlyph placed;
   const float scale = 1.0f / kPageSize;
   placed.texture = m_Pages.back();
   placed.s0 = m_ShelfX * scale;
@@ -71,19 +64,36 @@ const AtlasGlyph& CGlyphAtlas::Add(int glyph) {
   return placed;
 }
 
+const AtlasGlyph& CGlyphAtlas::Find(int glyph) {
+  if (glyph < static_cast<int>(m_Glyphs.size()) && m_Glyphs[glyph].width != 0) return m_Glyphs[glyph];
+  if (glyph >= static_cast<int>(m_Glyphs.size())) m_Glyphs.resize(glyph + 1);
+  return m_Glyphs[glyph] = m_Pages.Add(m_Font.Glyph(glyph));
+}
+
 namespace {
 
-std::map<int, std::unique_ptr<CGlyphAtlas>>& Atlases() {
-  static std::map<int, std::unique_ptr<CGlyphAtlas>> atlases;
+struct GlyphAtlases {
+  // Declared first, so destroyed after the atlases that point into it.
+  std::unique_ptr<CGlyphPages> pages;
+  std::map<int, std::unique_ptr<CGlyphAtlas>> by_font;
+};
+
+GlyphAtlases& Atlases() {
+  static GlyphAtlases atlases;
   return atlases;
 }
 
 }  // namespace
 
 CGlyphAtlas& GlyphAtlasOf(int font_id, const platform::Font& font) {
-  std::unique_ptr<CGlyphAtlas>& atlas = Atlases()[font_id];
-  if (!atlas) atlas = std::make_unique<CGlyphAtlas>(font);
+  GlyphAtlases& atlases = Atlases();
+  if (!atlases.pages) atlases.pages = std::make_unique<CGlyphPages>();
+  std::unique_ptr<CGlyphAtlas>& atlas = atlases.by_font[font_id];
+  if (!atlas) atlas = std::make_unique<CGlyphAtlas>(font, *atlases.pages);
   return *atlas;
 }
 
-void DeleteGlyphAtlases() { Atlases().clear(); }
+void DeleteGlyphAtlases() {
+  Atlases().by_font.clear();
+  Atlases().pages.reset();
+}

@@ -15,6 +15,7 @@ struct GlyphVertex {
 
 struct PendingGlyphs {
   int open_batches = 0;
+  size_t draw_calls = 0;
   std::vector<GlyphVertex> vertices;
   std::vector<unsigned int> textures;  // one a quad
 };
@@ -62,6 +63,7 @@ void DrawPending(PendingGlyphs& pending) {
     while (end < textures.size() && textures[end] == textures[first]) ++end;
     glBindTexture(GL_TEXTURE_2D, textures[first]);
     glDrawArrays(GL_QUADS, static_cast<GLint>(4 * first), static_cast<GLsizei>(4 * (end - first)));
+    ++pending.draw_calls;
     first = end;
   }
   glPopMatrix();
@@ -76,6 +78,8 @@ void DrawPending(PendingGlyphs& pending) {
 }
 
 }  // namespace
+
+size_t GlyphDrawCalls() { return Pending().draw_calls; }
 
 void DrawQueuedGlyphs() { DrawPending(Pending()); }
 

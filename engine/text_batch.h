@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "engine/glyph_atlas.h"
@@ -15,6 +16,9 @@ class CTextBatch {
   CTextBatch(const CTextBatch&) = delete;
   CTextBatch& operator=(const CTextBatch&) = delete;
 };
+
+// How many draw calls drew glyph quads so far (tests).
+size_t GlyphDrawCalls();
 
 // Draws the glyphs queued so far; drawing of other kinds calls it first, so
 // that an open batch keeps the drawing order.

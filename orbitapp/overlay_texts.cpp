@@ -5,6 +5,7 @@
 #include "engine/render_engine.h"
 #include "engine/render_queue.h"
 #include "engine/scene_manager.h"
+#include "engine/text_batch.h"
 #include "engine/transform_component.h"
 #include "orbitapp/application_resources.h"
 #include "orbitapp/data_set_tabs.h"
@@ -257,7 +258,7 @@ void CSarvane::DrawSelectedPlanetName() {
   SetTextureScaleY(-1.0f);
 }
 
-void CSarvane::DrawOverlayTexts() {
+void CSarvane::DrawOverlayTexts(const std::vector<OverlayText>& screen_texts) {
   CSceneManager& scene = CSceneManager::GetInstance();
   scene.ApplyCameraProjection();
   DrawRingLabels();
@@ -265,6 +266,8 @@ void CSarvane::DrawOverlayTexts() {
   CRenderQueue::GetInstance().Render2D();
   scene.ApplyOrthoProjection();
   const CScopedOrtho2D window_pixels;
+  const CTextBatch batch;
   DrawOverlayTextList(LayOutOverlayTexts());
   m_CommentaryBanner->Draw(m_Language);
+  DrawOverlayTextList(screen_texts);
 }

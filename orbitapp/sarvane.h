@@ -180,7 +180,9 @@ class CSarvane : public IApplication {
   // The texts of the window's furniture for this frame; places and shows
   // "WatchItemCover" on the chosen watch row.
   std::vector<OverlayText> LayOutOverlayTexts();
-  void DrawOverlayTexts();
+  // Draws the rings' labels, the selected planet's name, the 2-D overlay, the
+  // window's texts and then the screen's own, the texts in one batch.
+  void DrawOverlayTexts(const std::vector<OverlayText>& screen_texts = {});
 
   float m_MaxPlanetSize = 0.0f;
   float m_PlanetSizeLimit = 0.0f;

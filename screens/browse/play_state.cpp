@@ -85,13 +85,13 @@ void CPlayState::HideSelectedRing() {
 
 void CPlayState::Render() {
   CRenderQueue::GetInstance().Render3D();
-  App().DrawOverlayTexts();
-  const std::u16string_view* placeholder = CaptionFor(kSearchPlaceholder, App().m_Language);
-  if (placeholder) {
+  std::vector<OverlayText> texts;
+  if (const std::u16string_view* placeholder = CaptionFor(kSearchPlaceholder, App().m_Language)) {
     const auto& search = FindActor("Search")->GetTransform();
-    DrawScreenTexts({{std::u16string(*placeholder), search->GetX() - 1.5f, search->GetY() - 0.125f, false,
-                      kPlaceholderColour, SlotFont(kPlaceholderSlot, App().m_Language)}});
+    texts.push_back({std::u16string(*placeholder), search->GetX() - 1.5f, search->GetY() - 0.125f, false,
+                     kPlaceholderColour, SlotFont(kPlaceholderSlot, App().m_Language)});
   }
+  App().DrawOverlayTexts(texts);
   SetTextureScaleY(-1.0f);
 }
 

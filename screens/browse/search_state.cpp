@@ -5,7 +5,6 @@
 #include "engine/render_queue.h"
 #include "orbitapp/planet_component.h"
 #include "platform/unicode.h"
-#include "screens/base/screen_texts.h"
 
 namespace {
 
@@ -47,8 +46,7 @@ CSearchState::CSearchState() : CSearchPanel(kSearchStyle) {}
 
 void CSearchState::Render() {
   CRenderQueue::GetInstance().Render3D();
-  App().DrawOverlayTexts();
-  DrawScreenTexts(PanelTexts());
+  App().DrawOverlayTexts(PanelTexts());
   SetTextureScaleY(-1.0f);
 }
 

@@ -87,13 +87,12 @@ class CControlsViewState : public CScreenBase {
 
   void Render() override {
     CRenderQueue::GetInstance().Render3D();
-    App().DrawOverlayTexts();
     std::vector<OverlayText> texts = TextsInLanguage(kControlsTexts, App().m_Language);
     for (const LanguageRow& row : kLanguageRows) {
       texts.push_back({std::u16string(row.name), kNameX, row.y - kNameDrop, false, kWhite,
                        FontId(kNameSlot, row.language)});
     }
-    DrawScreenTexts(texts);
+    App().DrawOverlayTexts(texts);
   }
 
  private:

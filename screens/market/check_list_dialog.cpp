@@ -7,7 +7,6 @@
 #include "engine/transform_component.h"
 #include "orbitapp/application_resources.h"
 #include "orbitapp/overlay_text.h"
-#include "screens/base/screen_texts.h"
 
 namespace {
 
@@ -90,8 +89,7 @@ bool CCheckListDialog::AnyTicked() const {
 
 void CCheckListDialog::Render() {
   CRenderQueue::GetInstance().Render3D();
-  App().DrawOverlayTexts();
-  DrawScreenTexts(Texts());
+  App().DrawOverlayTexts(Texts());
 }
 
 void CCheckListDialog::HandleMessage(MessagePtr message) {

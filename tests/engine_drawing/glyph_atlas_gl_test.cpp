@@ -11,10 +11,12 @@
 
 #include "engine/draw_text.h"
 #include "engine/font_table.h"
+#include "engine/glyph_atlas.h"
 #include "engine/math/math_utils.h"
 #include "engine/render_engine.h"
 #include "engine/scene_manager.h"
 #include "engine/text_batch.h"
+#include "engine/text_layouts.h"
 #include "platform/unicode.h"
 #include "tests/engine_drawing/drawing_support.h"
 #include "tests/engine_drawing/gl_support.h"
@@ -219,6 +221,46 @@ TEST_F(GlyphAtlasText, ABatchOfOverlappingTextsInSeveralFontsAndColoursKeepsThei
     each([](int font, const Sample& s) { DrawText(CTextContext::Shared(), s.text, s.x, s.y, s.centred, s.colour, font); });
   });
   EXPECT_EQ(FirstDifference(expected, actual), "");
+}
+
+TEST_F(GlyphAtlasText, TextsDrawnAgainKeepTheirLayoutsAndPixels) {
+  // The same words as a line over the window and as a paragraph wrapped
+  // shorter: one layout each, both kept for the next frame.
+  const std::u16string text = u"Stocks closed higher as property and banking counters led the gains.";
+  const float grey[3] = {0.5f, 0.5f, 0.5f};
+  const auto draw = [&](auto line, auto paragraph) {
+    return DrawFrame(grey, [&] {
+      line(0.0f, 6.0f);
+      paragraph(-12.0f, 3.0f);
+    });
+  };
+  const Frame expected = draw(
+      [&](float x, float y) { References()[5]->Draw(platform::Utf16ToWide(text), x, y, true, kWhiteColour); },
+      [&](float x, float y) { References()[5]->DrawParagraph(platform::Utf16ToWide(text), x, y, 300.0f); });
+  const auto actual_frame = [&] {
+    return draw([&](float x, float y) { DrawText(CTextContext::Shared(), text, x, y, 1, kWhiteColour, 5); },
+                [&](float x, float y) { DrawParagraph(text, x, y, 5, 300.0f); });
+  };
+  EXPECT_EQ(FirstDifference(expected, actual_frame()), "");
+  const size_t made = TextLayouts().Made();
+  EXPECT_EQ(FirstDifference(expected, actual_frame()), "");
+  EXPECT_EQ(TextLayouts().Made(), made);
+}
+
+TEST_F(GlyphAtlasText, GlyphsOfEveryFontShareOneAtlasPage) {
+  // Loaded again, so that these glyphs start the first page.
+  UnloadFonts();
+  for (const TestFont& font : kFonts) LoadFont(font.points, font.id, font.file, FONT_PIXMAP);
+  const float black[3] = {0, 0, 0};
+  DrawFrame(black, [&] {
+    for (const TestFont& font : kFonts) {
+      DrawText(CTextContext::Shared(), std::u16string(u"Kavlen 加入"), 0.0f, 0.0f, 0, kWhiteColour, font.id);
+    }
+  });
+  const unsigned int first_page = GlyphAtlasOf(kFonts[0].id, *FontTable().at(kFonts[0].id)).Find(0).texture;
+  for (const TestFont& font : kFonts) {
+    EXPECT_EQ(GlyphAtlasOf(font.id, *FontTable().at(font.id)).Find(0).texture, first_page) << "font " << font.id;
+  }
 }
 
 TEST_F(GlyphAtlasText, NarrowTextIsDrawnAsLatin1) {

@@ -9,6 +9,7 @@
 
 #include "engine/mesh_component.h"
 #include "engine/scene_manager.h"
+#include "engine/text_batch.h"
 #include "engine/transform_component.h"
 #include "orbitapp/data_set_tabs.h"
 #include "orbitapp/overlay_text.h"
@@ -177,6 +178,17 @@ TEST_F(OverlayTexts, ANarrowSceneTextDrawsAsItsWidenedForm) {
   const std::vector<bool> wide = lit_pixels([] { DrawOverlayText(u"AB\u00e9", 0, 0, kWhite, 36); });
   EXPECT_GT(std::count(wide.begin(), wide.end(), true), 50);
   EXPECT_EQ(narrow, wide);
+}
+
+TEST_F(OverlayTexts, TheWindowsAndTheScreensTextsAreOneDrawCall) {
+  Select(FindActor("Planet1"));
+  app->m_WatchList = {FindActor("Planet1")};
+  const std::vector<OverlayText> screen_texts = {{u"Stock Search", 9.0f, 9.0f, false, kWhite, 0},
+                                                 {u"股票搜尋", -9.0f, -9.0f, true, kWhite, 10}};
+  app->DrawOverlayTexts(screen_texts);
+  const size_t before = GlyphDrawCalls();
+  app->DrawOverlayTexts(screen_texts);
+  EXPECT_EQ(GlyphDrawCalls() - before, 1u);
 }
 
 TEST_F(OverlayTexts, DrawingRestoresTheMatrices) {
