@@ -17,6 +17,14 @@ CTextContext& CTextContext::Shared() {
   return context;
 }
 
+OverlayPixel OverlayPointToPixel(float x, float y) {
+  const CRenderEngine& engine = CRenderEngine::GetInstance();
+  const float aspect = engine.m_Aspect;
+  const float half_height = CSceneManager::GetInstance().GetOrthoSize();
+  return {MapRange(-aspect * half_height, aspect * half_height, 0.0f, static_cast<float>(engine.m_Width), x),
+          MapRange(-half_height, half_height, 0.0f, static_cast<float>(engine.m_Height), y)};
+}
+
 namespace {
 
 platform::Font& LoadedFont(int font_id) {
@@ -57,13 +65,8 @@ void DrawLaidOut(CTextContext& context, const std::wstring& text, float x, float
   context.m_FontId = font_id;
   context.m_Layout.SetFont(&font);
 
-  const CRenderEngine& engine = CRenderEngine::GetInstance();
-  const float width = static_cast<float>(engine.m_Width);
-  const float height = static_cast<float>(engine.m_Height);
-  const float aspect = engine.m_Aspect;
-  const float half_height = CSceneManager::GetInstance().GetOrthoSize();
-  const float pixel_x = MapRange(-aspect * half_height, aspect * half_height, 0.0f, width, x);
-  const float pixel_y = MapRange(-half_height, half_height, 0.0f, height, y);
+  const float width = static_cast<float>(CRenderEngine::GetInstance().m_Width);
+  const OverlayPixel pixel = OverlayPointToPixel(x, y);
 
   // The layout is shared: another drawing site may have left it centred over
   // some line, which would move the measured box and put the text elsewhere.
@@ -81,7 +84,7 @@ void DrawLaidOut(CTextContext& context, const std::wstring& text, float x, float
 
   glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT);
   if (font.Kind() == platform::FontKind::kPixmap) {
-    DrawPixmapText(context, font_id, font, text, width, pixel_x, pixel_y, shift, colour);
+    DrawPixmapText(context, font_id, font, text, width, pixel.x, pixel.y, shift, colour);
   } else {
     // Texture fonts draw quads at the model-view origin, moved to the pixel.
     DrawQueuedGlyphs();
@@ -89,7 +92,7 @@ void DrawLaidOut(CTextContext& context, const std::wstring& text, float x, float
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     SetColour(colour);
-    glTranslatef(shift + pixel_x, pixel_y, 0.0f);
+    glTranslatef(shift + pixel.x, pixel.y, 0.0f);
     context.m_Layout.Render(text);
     glPopMatrix();
   }

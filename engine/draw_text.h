@@ -14,6 +14,14 @@ class CTextContext {
   platform::TextLayout m_Layout;
 };
 
+// The window pixel of the 2-D overlay point (x, y), with the overlay's
+// current size and aspect.
+struct OverlayPixel {
+  float x;
+  float y;
+};
+OverlayPixel OverlayPointToPixel(float x, float y);
+
 // Draws the text at the window pixel of the 2-D overlay point (x, y), left-
 // aligned from there or, when `centred` is set, centred on it, in the colour
 // 0x00BBGGRR (the top byte is ignored) and the font of that id (an id never

@@ -57,17 +57,12 @@ class PerGlyphText {
   }
 
   void Draw(const std::wstring& text, float x, float y, bool centred, int colour) {
-    const CRenderEngine& engine = CRenderEngine::GetInstance();
-    const float width = static_cast<float>(engine.m_Width);
-    const float height = static_cast<float>(engine.m_Height);
-    const float aspect = engine.m_Aspect;
-    const float half_height = CSceneManager::GetInstance().GetOrthoSize();
-    const float pixel_x = MapRange(-aspect * half_height, aspect * half_height, 0.0f, width, x);
-    const float pixel_y = MapRange(-half_height, half_height, 0.0f, height, y);
+    const float width = static_cast<float>(CRenderEngine::GetInstance().m_Width);
+    const OverlayPixel pixel = OverlayPointToPixel(x, y);
     m_Layout.SetLineLength(width);
     m_Layout.SetAlignment(FTGL::ALIGN_LEFT);
     const float shift = centred ? -0.5f * m_Layout.BBox(text.c_str()).Upper().Xf() : 0.0f;
-    DrawAt(text, pixel_x, pixel_y, shift, colour);
+    DrawAt(text, pixel.x, pixel.y, shift, colour);
   }
 
   void DrawParagraph(const std::wstring& text, float x, float y, float line_length) {
