@@ -24,7 +24,7 @@ std::atomic<long> stall_seconds{kStallSeconds};
 
 // Progress callback, called at least once a second: a non-zero result aborts
 // the transfer.
-int AbortWhenCancelled(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+int AbortWhenCancelledOrQuitting(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return cancelled.load() || QuitRequestedWhileBlocked() ? 1 : 0;
 }
 
@@ -124,7 +124,7 @@ HttpAnswer HttpGet(const std::string& address, const HttpLimits& limits) {
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   // The progress callback lets the shutdown and a quit request end requests in flight.
   SetSafetyOption(curl, CURLOPT_NOPROGRESS, 0L);
-  SetSafetyOption(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenCancelled);
+  SetSafetyOption(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenCancelledOrQuitting);
   const CURLcode result = curl_easy_perform(curl);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
   curl_easy_cleanup(curl);
