@@ -10,6 +10,7 @@
 #include "engine/render_engine.h"
 #include "engine/texture_manager.h"
 #include "platform/clock.h"
+#include "platform/quit_request.h"
 
 namespace {
 
@@ -96,7 +97,15 @@ void CApplicationManager::RunFrame() {
   const int steps = m_FrameTimer.Advance(m_Clock() - (timing ? timing->MeasuringSeconds() : 0.0));
   CInput::GetInstance().Update();
   if (timing) timing->StartFrame();
-  for (int i = 0; i < steps; ++i) m_Application->Update(static_cast<float>(CFrameTimer::kStep));
+  for (int i = 0; i < steps && !platform::QuitRequested(); ++i) {
+    m_Application->Update(static_cast<float>(CFrameTimer::kStep));
+  }
+  // A quit that came during the steps ended the request they waited on; what
+  // that failure led to (an error page, a message) is never drawn.
+  if (platform::QuitRequested()) {
+    m_Application->SetRunning(false);
+    return;
+  }
   if (timing) {
     timing->UpdatesDone(steps);
     timing->DrawFloor();

@@ -7,6 +7,7 @@
 
 #include "platform/fatal_check.h"
 #include "platform/http_client_test_seam.h"
+#include "platform/quit_request.h"
 
 namespace platform {
 
@@ -21,8 +22,11 @@ std::atomic<bool> initialised{false};
 std::atomic<bool> cancelled{false};
 std::atomic<long> stall_seconds{kStallSeconds};
 
-// Progress callback: a non-zero result aborts the transfer.
-int AbortWhenCancelled(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return cancelled.load() ? 1 : 0; }
+// Progress callback, called at least once a second: a non-zero result aborts
+// the transfer.
+int AbortWhenCancelledOrQuitting(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return cancelled.load() || QuitRequestedWhileBlocked() ? 1 : 0;
+}
 
 std::mutex trusted_file_mutex;
 std::string trusted_file;  // empty: the system's certificates
@@ -91,7 +95,7 @@ void CancelHttpRequests() { cancelled.store(true); }
 HttpAnswer HttpGet(const std::string& address, const HttpLimits& limits) {
   if (!initialised.load()) FatalCheck("HttpGet before HttpGlobalInit");
   HttpAnswer answer;
-  if (cancelled.load()) return answer;
+  if (cancelled.load() || QuitRequested()) return answer;
   CURL* curl = curl_easy_init();
   if (curl == nullptr) return answer;
   Download download{std::string(), limits.body_cap};
@@ -118,9 +122,9 @@ HttpAnswer HttpGet(const std::string& address, const HttpLimits& limits) {
   SetSafetyOption(curl, CURLOPT_WRITEDATA, &download);
   curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  // The progress callback lets the shutdown end requests in flight.
+  // The progress callback lets the shutdown and a quit request end requests in flight.
   SetSafetyOption(curl, CURLOPT_NOPROGRESS, 0L);
-  SetSafetyOption(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenCancelled);
+  SetSafetyOption(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenCancelledOrQuitting);
   const CURLcode result = curl_easy_perform(curl);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
   curl_easy_cleanup(curl);

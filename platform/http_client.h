@@ -43,8 +43,9 @@ void CancelHttpRequests();
 // cache. Connecting may take 15 s; a transfer that moves under 1 byte/s for
 // 30 s is abandoned, and so is one that runs past the total time of its
 // limits. http and https only, certificates checked, redirects followed (at
-// most 5, http and https only, never from https to http). Safe on any thread
-// after HttpGlobalInit. Prints nothing: addresses carry the token.
+// most 5, http and https only, never from https to http). A quit request
+// ends it at once and fails every later one. Safe on any thread after
+// HttpGlobalInit. Prints nothing: addresses carry the token.
 HttpAnswer HttpGet(const std::string& address, const HttpLimits& limits = kDocumentLimits);
 
 }  // namespace platform

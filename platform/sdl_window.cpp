@@ -6,6 +6,7 @@
 
 #include "platform/event_translator.h"
 #include "platform/image_texture.h"
+#include "platform/quit_request.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -36,6 +37,8 @@ constexpr const char* kDisplayRemedy =
     "the program needs an X display: set DISPLAY to one (for instance DISPLAY=:0), "
     "or start it with ./run.sh, which runs it on a private Xvfb display when there is none";
 
+constexpr int kQuitLookMilliseconds = 250;
+
 class SdlWindow : public IWindow {
  public:
   SdlWindow(const char* title, int width, int height) : m_Width(width), m_Height(height) {
@@ -64,6 +67,10 @@ class SdlWindow : public IWindow {
   }
 
   bool PeekMessage(WindowMessage& message) override {
+    if (QuitRequested()) {
+      message = WindowMessage{WM_QUIT, 0, 0};
+      return true;
+    }
     SDL_Event event;
     // Window-system events only carry times for the translator; they take no
     // pass of the loop of their own.
@@ -79,7 +86,12 @@ class SdlWindow : public IWindow {
     return (flags & SDL_WINDOW_INPUT_FOCUS) == 0 && (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
   }
 
-  void WaitMessage() override { SDL_WaitEvent(nullptr); }
+  // A signal sets the quit request without an event: the wait looks at it
+  // now and then.
+  void WaitMessage() override {
+    while (!QuitRequested() && SDL_WaitEventTimeout(nullptr, kQuitLookMilliseconds) == 0) {
+    }
+  }
 
   void SwapBuffers() override { SDL_GL_SwapWindow(m_Window); }
 
@@ -129,6 +141,10 @@ void StartVideoSystem() {
   // display cannot be reached, SDL would otherwise go on to drivers that
   // draw off screen, and the program would run with no window at all.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // SIGTERM and SIGINT are ours: besides ending the loop, they must end a
+  // web request that keeps the main thread from it.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  InstallQuitRequestHandling();
   if (!StartVideo()) FailStartup("could not start the video system", kDisplayRemedy);
 }
 

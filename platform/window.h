@@ -11,11 +11,12 @@ class IWindow {
  public:
   virtual ~IWindow() = default;
   // Takes one pending event off the queue; false when none waits. Events the
-  // engine ignores arrive as WM_NULL, the close request as WM_QUIT.
+  // engine ignores arrive as WM_NULL, the close request and any other quit
+  // request (platform/quit_request.h) as WM_QUIT.
   virtual bool PeekMessage(WindowMessage& message) = 0;
   // True while the window is in the background and cannot be seen (minimised or hidden).
   virtual bool IsBackgroundAndHidden() const = 0;
-  // Blocks until the next event arrives, leaving it queued.
+  // Blocks until the next event arrives, leaving it queued, or a quit is requested.
   virtual void WaitMessage() = 0;
   virtual void SwapBuffers() = 0;
   // Whether the cursor lies in the client area, 0 <= x < width and 0 <= y < height.

@@ -1,6 +1,7 @@
 // The main road end to end: logon, version check, table of contents, the
 // first data set and the main scene, and the network-error page's way back.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -220,6 +221,36 @@ TEST_F(Road, APlainDataSetLoadsThroughTheFallback) {
   const std::string out = road.Process().Stdout();
   EXPECT_NE(out.find("Time to DownloadWebContentEnc "), std::string::npos) << out;
   EXPECT_NE(out.find("Time to CustomParse "), std::string::npos) << out;
+}
+
+// A quit while the first data set's answer is delayed ends that request and
+// the program in order within seconds: the address is not asked again, no
+// logon follows, and Config.txt, not read yet, is left as it is.
+TEST_F(Road, AQuitDuringTheFirstLoadEndsTheProgramWithinSeconds) {
+  const struct {
+    const char* what;
+    void (*quit)(RoadProgram&);
+  } quits[] = {
+      {"SIGTERM", [](RoadProgram& run) { run.Process().Signal(SIGTERM); }},
+      {"the window's close", [](RoadProgram&) { RunCommand("'" KAVLEN_CLOSE_WINDOW "' Kavlen-qx"); }},
+  };
+  for (const auto& quit : quits) {
+    SCOPED_TRACE(quit.what);
+    RoadProgram run;
+    ASSERT_TRUE(run.started());
+    const std::string config = ConfigWithWatchList({u"00005"});
+    std::ofstream(run.Folder() / "Config.txt", std::ios::binary) << config;
+    ASSERT_TRUE(run.Service().SetFault(kFirstDataSet, "delay", "&seconds=120"));
+    run.Start();
+    ASSERT_TRUE(run.WaitForRequest(kFirstDataSet)) << run.Process().Stderr();
+    Pause(1);
+    quit.quit(run);
+    ASSERT_TRUE(run.Process().WaitForExit(10)) << "still running 10 s after the quit";
+    EXPECT_EQ(run.Process().Status(), 0) << run.Process().Stderr();
+    EXPECT_EQ(run.Service().CountRequests(kFirstDataSet), 1) << run.Service().Log();
+    EXPECT_EQ(run.Service().CountRequests(kLogon), 1) << run.Service().Log();
+    EXPECT_EQ(ReadBytes(run.Folder() / "Config.txt"), config);
+  }
 }
 
 // Starts the program with an xdg-open of its own first on the path, which

@@ -4,6 +4,7 @@
 // screen. The title tabs: a data set not shown yet is asked for once, and one
 // already seen is shown again from its saved view.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
 #include <vector>
@@ -114,6 +115,22 @@ TEST_F(UpdateRoad, AFailedFirstAttemptIsFollowedByALogonAndOneMoreAttempt) {
     EXPECT_TRUE(WaitUntil(30, [&] { return !MessageBoxIn(road.TakeShot(std::string("closed-") + c.mode)); }));
   }
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
+}
+
+// SIGTERM while the update's answer is delayed ends the request and the
+// program within seconds, with no logon or second attempt after it; the
+// watch lists, read by the load, are written to Config.txt as on any quit.
+TEST_F(UpdateRoad, SigtermDuringTheUpdateEndsTheProgramWithinSecondsAndWritesConfig) {
+  ASSERT_TRUE(road.Service().SetFault(kDataSet, "delay", "&seconds=120"));
+  road.Service().ClearLog();
+  RoadProgram::Click(kUpdateX, kUpdateY);
+  ASSERT_TRUE(WaitForUpdateRequests(1)) << road.Service().Log();
+  Pause(1);
+  road.Process().Signal(SIGTERM);
+  ASSERT_TRUE(road.Process().WaitForExit(10)) << "still running 10 s after SIGTERM";
+  EXPECT_EQ(road.Process().Status(), 0) << road.Process().Stderr();
+  EXPECT_EQ(UpdateRequests(), Paths{kDataSet}) << road.Service().Log();
+  EXPECT_NE(ReadBytes(road.Folder() / "Config.txt").find(WideBytes("Dataset hkmainboard")), std::string::npos);
 }
 
 // The first data set keeps its tab through the import, and with it the view

@@ -33,6 +33,17 @@ TEST(Shell, WindowHasTheFixedClientSizeAndTitle) {
   EXPECT_NE(app.Stdout().find("~IApplication\n"), std::string::npos);
 }
 
+// A quit that comes during an update step (a request it ended) ends the
+// frame there: no further step, and nothing the step led to is drawn.
+TEST(Shell, SigtermDuringAStepEndsTheLoopBeforeAnotherStepOrFrame) {
+  ChildProcess app({kTestApplication}, {{"KAVLEN_TEST_SIGTERM_IN_STEP", "20"}});
+  ASSERT_TRUE(app.WaitForExit(kPatienceSeconds)) << app.Stdout() << app.Stderr();
+  EXPECT_EQ(app.Status(), 0) << app.Stderr();
+  const std::string out = app.Stdout();
+  EXPECT_NE(out.find("after SIGTERM: 0 steps, 0 frames\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("~IApplication\n"), std::string::npos) << out;
+}
+
 TEST(Shell, FatalCheckEndsTheProcessWithoutADialog) {
   ChildProcess app({kTestApplication}, {{"KAVLEN_TEST_FATAL_IN_INIT", "1"}});
   ASSERT_TRUE(app.WaitForExit(kPatienceSeconds)) << "a fatal check must never wait on a dialog";

@@ -1,7 +1,12 @@
 // The safety rules of every request, against servers on 127.0.0.1 in this
-// process: redirects, body caps, time limits, certificates, final statuses.
+// process: redirects, body caps, time limits, certificates, final statuses,
+// the end of requests on a quit.
 #include <httplib.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -13,6 +18,8 @@
 
 #include "platform/http_client.h"
 #include "platform/http_client_test_seam.h"
+#include "platform/quit_request.h"
+#include "platform/quit_request_test_seam.h"
 
 namespace {
 
@@ -142,6 +149,56 @@ TEST(HttpClientTest, SafetyRulesOfEveryRequest) {
     }
   }
   platform::TrustOnlyCertificatesOfFile("");
+}
+
+// A loopback port whose connections the kernel takes and nobody ever answers.
+class SilentServer {
+ public:
+  SilentServer() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    bound_ = bind(socket_, reinterpret_cast<const sockaddr*>(&address), size) == 0 && listen(socket_, 4) == 0 &&
+             getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+    port_ = ntohs(address.sin_port);
+  }
+  ~SilentServer() { close(socket_); }
+  bool bound() const { return bound_; }
+  std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/data.json"; }
+
+ private:
+  int socket_;
+  bool bound_ = false;
+  int port_ = 0;
+};
+
+// SIGTERM ends a request that waits for its answer at once (not at the stall
+// time-out), and no later request is sent until the quit is forgotten.
+TEST(HttpClientTest, AQuitRequestEndsARequestInFlightAndRefusesLaterOnes) {
+  platform::HttpGlobalInit();
+  const SilentServer silent;
+  ASSERT_TRUE(silent.bound());
+  const RuleServer answering(std::make_unique<httplib::Server>());
+  platform::InstallQuitRequestHandling();
+  std::thread signaller([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    kill(getpid(), SIGTERM);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  const platform::HttpAnswer waited = platform::HttpGet(silent.Address(), platform::kDataSetLimits);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  signaller.join();
+  const platform::HttpAnswer later = platform::HttpGet(answering.Address("http", "/ok"));
+  platform::ForgetQuitRequest();
+  signal(SIGTERM, SIG_DFL);
+  signal(SIGINT, SIG_DFL);
+
+  EXPECT_FALSE(waited.ok);
+  EXPECT_LT(seconds, 5.0);
+  EXPECT_FALSE(later.ok);
+  EXPECT_EQ(later.status, 0) << "never sent";
+  EXPECT_TRUE(platform::HttpGet(answering.Address("http", "/ok")).ok) << "the quit alone refused it";
 }
 
 }  // namespace
