@@ -23,21 +23,32 @@ int32_t LittleEndian(std::string_view b, size_t at, size_t bytes) {
 }
 
 // Whether the header's width and height (a negative height for top-down rows)
-// lie within kMaxImageSide. SDL allocates the pixels before it reads them, so
-// the size is checked first.
-bool HeaderSizeAllowed(std::string_view b) {
-  constexpr size_t kInfoHeaderAt = 14, kHeightEnd = 26;
-  if (b.size() < kHeightEnd) return false;
+// lie within kMaxImageSide and the bytes hold the uncompressed pixels the
+// header claims. SDL allocates the pixels before it reads them, so a header
+// of a 4096 x 4096 picture with nothing after it would cost 64 MB and a
+// fraction of a second before it is refused. Run-length bitmaps (compression
+// 1 and 2) may be shorter than their pixels and are left to SDL.
+bool HeaderAllowed(std::string_view b) {
+  constexpr size_t kPixelsAtField = 10, kInfoHeaderAt = 14;
+  if (b.size() < kInfoHeaderAt + 4) return false;
   const bool os2_core_header = LittleEndian(b, kInfoHeaderAt, 4) == 12;
-  const int64_t width = os2_core_header ? LittleEndian(b, 18, 2) : LittleEndian(b, 18, 4);
-  const int64_t height = os2_core_header ? LittleEndian(b, 20, 2) : LittleEndian(b, 22, 4);
-  return std::abs(width) <= kMaxImageSide && std::abs(height) <= kMaxImageSide;
+  if (b.size() < (os2_core_header ? 26u : 34u)) return false;  // the fields read below
+  const int64_t width = std::abs(os2_core_header ? LittleEndian(b, 18, 2) : LittleEndian(b, 18, 4));
+  const int64_t height = std::abs(os2_core_header ? LittleEndian(b, 20, 2) : LittleEndian(b, 22, 4));
+  if (width > kMaxImageSide || height > kMaxImageSide) return false;
+  const int64_t bits_per_pixel = os2_core_header ? LittleEndian(b, 24, 2) : LittleEndian(b, 28, 2);
+  const int64_t compression = os2_core_header ? 0 : LittleEndian(b, 30, 4);
+  if (compression == 1 || compression == 2) return true;
+  // The rows from where the header puts them, counted without the padding
+  // that ends each to four bytes: less than SDL reads in any case.
+  const int64_t pixels_at = static_cast<uint32_t>(LittleEndian(b, kPixelsAtField, 4));
+  return pixels_at + (width * bits_per_pixel + 7) / 8 * height <= static_cast<int64_t>(b.size());
 }
 
 }  // namespace
 
 std::optional<DecodedImage> DecodeBmp(std::string_view bytes) {
-  if (!HeaderSizeAllowed(bytes)) return std::nullopt;
+  if (!HeaderAllowed(bytes)) return std::nullopt;
   SDL_RWops* input = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (input == nullptr) return std::nullopt;
   const SurfacePtr loaded(SDL_LoadBMP_RW(input, 1));

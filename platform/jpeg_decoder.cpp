@@ -9,8 +9,15 @@ namespace platform {
 
 namespace {
 
-// Real progressive pictures have about ten scans; thousands of tiny ones keep
-// the decoder busy for minutes on a few kilobytes.
+// Each scan is a pass of the decoder over the blocks of its components: a
+// baseline picture has one, a progressive one about ten. The scans of one
+// picture may cover at most 16 passes over a 4096 x 4096 component, which
+// holds the usual progression of a 4096 x 4096 colour picture (12 passes when
+// its colours are not subsampled); a picture that would cost more is refused
+// when the scan that exceeds the budget starts. Each scan also costs its
+// markers and set-up whatever its size, so small pictures are capped at
+// kMaxScans.
+constexpr long kMaxBlockPasses = 16L * (kMaxImageSide / 8) * (kMaxImageSide / 8);
 constexpr int kMaxScans = 500;
 
 struct ErrorExit {
@@ -23,10 +30,25 @@ void StopOnError(j_common_ptr common) { std::longjmp(reinterpret_cast<ErrorExit*
 // The library prints warnings (a truncated file among them) to stderr.
 void IgnoreMessage(j_common_ptr) {}
 
-void StopAfterTooManyScans(j_common_ptr common) {
-  if (common->is_decompressor && reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > kMaxScans) {
-    StopOnError(common);
+struct ScanBudget {
+  jpeg_progress_mgr manager;  // first, so the library's pointer to it is one to this
+  int scans_charged = 0;
+  long block_passes = 0;
+};
+
+// Called before each step of reading: charges a scan that has started, so a
+// picture over budget stops before the scan's data is decoded.
+void ChargeStartedScans(j_common_ptr common) {
+  const auto* jpeg = reinterpret_cast<j_decompress_ptr>(common);
+  auto* budget = reinterpret_cast<ScanBudget*>(jpeg->progress);
+  while (budget->scans_charged < jpeg->input_scan_number) {
+    ++budget->scans_charged;
+    for (int i = 0; i < jpeg->comps_in_scan; ++i) {
+      budget->block_passes += static_cast<long>(jpeg->cur_comp_info[i]->width_in_blocks) *
+                              static_cast<long>(jpeg->cur_comp_info[i]->height_in_blocks);
+    }
   }
+  if (budget->scans_charged > kMaxScans || budget->block_passes > kMaxBlockPasses) StopOnError(common);
 }
 
 // Reads the picture into `image`. A library error leaves through longjmp to
@@ -40,6 +62,10 @@ bool ReadPicture(jpeg_decompress_struct* jpeg, ErrorExit* errors, jpeg_progress_
   jpeg_mem_src(jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(jpeg, TRUE);
   if (jpeg->image_width > kMaxImageSide || jpeg->image_height > kMaxImageSide) return false;
+  // Browsers show no arithmetic-coded pictures, so no picture server sends
+  // them; their coding packs many decisions into a byte, so a few bytes could
+  // cost the decoder as much as the whole budget on every scan.
+  if (jpeg->arith_code) return false;
   if (jpeg->num_components == 1) {
     jpeg->out_color_space = JCS_GRAYSCALE;
   } else if (jpeg->num_components == 3) {
@@ -65,10 +91,10 @@ std::optional<DecodedImage> DecodeJpeg(std::string_view bytes) {
   jpeg.err = jpeg_std_error(&errors.manager);
   errors.manager.error_exit = StopOnError;
   errors.manager.output_message = IgnoreMessage;
-  jpeg_progress_mgr progress{};
-  progress.progress_monitor = StopAfterTooManyScans;
+  ScanBudget budget{};
+  budget.manager.progress_monitor = ChargeStartedScans;
   DecodedImage image;
-  const bool read = ReadPicture(&jpeg, &errors, &progress, bytes, &image);
+  const bool read = ReadPicture(&jpeg, &errors, &budget.manager, bytes, &image);
   jpeg_destroy_decompress(&jpeg);
   if (!read) return std::nullopt;
   return image;

@@ -10,6 +10,14 @@ namespace platform {
 
 namespace {
 
+// The most pixel bytes a picture may inflate: those of the largest picture the
+// program takes, 4096 x 4096 RGBA at 8 bits a channel (64 MiB). A picture of
+// 16 bits a channel inflates twice its size in the 8 bits kept, so one above
+// 2896 x 2896 RGBA (4096 x 4096 grey and alpha) costs more than any the program
+// needs and is refused. Interlacing adds placing each pass's pixels, a small
+// part of the inflating: not counted.
+constexpr size_t kMaxInflatedBytes = size_t{kMaxImageSide} * kMaxImageSide * 4;
+
 struct MemoryInput {
   std::string_view bytes;
   size_t at = 0;
@@ -34,7 +42,11 @@ bool ReadPicture(png_structp png, png_infop info, MemoryInput* input, DecodedIma
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_read_fn(png, input, ReadFromMemory);
   png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
+  // Only the pixels and their palette and transparency are used: text and
+  // colour profiles, which inflate up to 1000-fold, are skipped uninflated.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, info);
+  if (png_get_rowbytes(png, info) * png_get_image_height(png, info) > kMaxInflatedBytes) return false;
   png_set_expand(png);
   png_set_strip_16(png);
   png_set_interlace_handling(png);

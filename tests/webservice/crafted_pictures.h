@@ -1,0 +1,42 @@
+#pragma once
+// Pictures a hostile or careless server could send: few bytes that claim the
+// largest size the program takes and much work per byte, beside the largest
+// ordinary pictures. Every pixel is black; only the cost differs. Shared by the
+// decoder tests and the picture benchmark.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct CraftedPicture {
+  std::string what;
+  std::string bytes;
+  bool decodes;  // false: the decoders must refuse it
+};
+
+// The crafted set: each picture with whether it must decode.
+std::vector<CraftedPicture> CraftedPictures();
+
+// A square JPEG of `components` (1 grey, 3 colour, no subsampling). A
+// progressive one has a DC scan of all components and then `scans - 1` scans of
+// the AC coefficients of one component each; a baseline one has one scan.
+std::string CraftedJpeg(int side, int components, bool progressive, int scans = 1);
+
+// A square grey baseline JPEG marked as arithmetic-coded.
+std::string CraftedArithmeticJpeg(int side);
+
+// A square grey progressive JPEG of a DC scan, an AC scan and then
+// `refinement_scans` scans that refine every AC coefficient, each of a few
+// bytes that leave the blocks as they are.
+std::string CraftedRefinedJpeg(int side, int refinement_scans);
+
+// A square PNG of the given colour type (0 grey, 2 RGB, 4 grey and alpha,
+// 6 RGBA) and bit depth, with `text_chunks` compressed text chunks of 7 MB
+// each before its pixels (libpng inflates text up to 8 MB).
+std::string CraftedPng(int side, int colour_type, int depth, bool interlaced, int text_chunks = 0);
+
+// An uncompressed BMP whose header claims width x height at the given bits per
+// pixel, followed by only `pixel_bytes` bytes of its pixels.
+std::string CraftedBitmap(int width, int height, int bits_per_pixel, size_t pixel_bytes);
+
+// An 8-bit run-length BMP whose only code ends the bitmap.
+std::string CraftedRunLengthBitmap(int width, int height);
