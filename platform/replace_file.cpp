@@ -67,7 +67,10 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
   std::optional<mode_t> mode;
   if (!target || !IsReplaceableTarget(*target, mode)) return false;
   const std::string temporary = *target + ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Exclusively a file of our own: a link at that name would have us write and
+  // re-mode whatever it names.
+  if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) return false;
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   const bool written = (!mode || ::fchmod(fd, *mode) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   if (::close(fd) != 0 || !written || std::rename(temporary.c_str(), target->c_str()) != 0) {

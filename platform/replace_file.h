@@ -19,9 +19,11 @@ FileReadResult ReadFileContents(const std::string& path, std::string& bytes);
 // Symbolic links are followed to the file they finally name.
 bool IsReplaceable(const std::string& path);
 
-// Replaces the file's whole content with the bytes: they are written to
-// "<file>.tmp" in the same folder, flushed to the disk and renamed over the
-// file, so a crash or a full disk leaves either the old file or the new one.
+// Replaces the file's whole content with the bytes: they are written to a new
+// file "<file>.tmp" in the same folder, flushed to the disk and renamed over
+// the file, so a crash or a full disk leaves either the old file or the new
+// one. Whatever already stands at the temporary's name (a file left by a
+// crash, a link to another file) is removed, never written through.
 // A symbolic link stays a link: the file it finally names is replaced, with
 // the temporary file beside it. The file keeps its mode. False (and the old
 // file untouched) when it is not replaceable or any step fails.

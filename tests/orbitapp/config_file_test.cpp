@@ -214,6 +214,38 @@ TEST_F(ConfigFile, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
 
+// A link at the temporary file's name, to another user file or to nowhere:
+// the save goes into Config.txt alone.
+TEST_F(ConfigFile, ALinkAtTheTemporarysNameIsNeverWrittenThrough) {
+  const fs::path elsewhere = folder / "elsewhere";
+  fs::create_directories(elsewhere);
+  const fs::path private_file = elsewhere / "private.txt";
+  const fs::perms private_mode = fs::perms::owner_read | fs::perms::owner_write;
+  const fs::perms config_mode = private_mode | fs::perms::group_read | fs::perms::others_read;
+  const struct {
+    const char* what;
+    fs::path target;
+  } cases[] = {{"a link to another file", private_file}, {"a dangling link", elsewhere / "missing.txt"}};
+  for (const auto& c : cases) {
+    std::ofstream(private_file) << "private";
+    fs::permissions(private_file, private_mode);
+    WriteFile("old content");
+    fs::permissions(path, config_mode);
+    fs::create_symlink(c.target, path + ".tmp");
+
+    EXPECT_TRUE(platform::ReplaceFileContents(path, "new")) << c.what;
+    EXPECT_FALSE(fs::is_symlink(path)) << c.what;
+    EXPECT_EQ(ReadBytes(path), "new") << c.what;
+    EXPECT_EQ(fs::status(path).permissions(), config_mode) << c.what;
+    EXPECT_EQ(ReadBytes(private_file), "private") << c.what;
+    EXPECT_EQ(fs::status(private_file).permissions(), private_mode) << c.what;
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1) << c.what;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp"))) << c.what;
+    fs::remove(path);
+    fs::remove(path + ".tmp");
+  }
+}
+
 // ReplaceFileContents in a child whose files may not grow past `limit` bytes,
 // so that its write stops part-way; true when the call returned true.
 bool ReplaceUnderFileSizeLimit(const std::string& path, const std::string& bytes, rlim_t limit) {
