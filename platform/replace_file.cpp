@@ -81,12 +81,19 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
 }
 
 FileReadResult ReadFileContents(const std::string& path, std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking: opening a FIFO for reading would wait for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? FileReadResult::kMissing : FileReadResult::kUnreadable;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<size_t>(info.st_size) > kMaxReadableFileSize) {
+    ::close(fd);
+    return FileReadResult::kUnreadable;
+  }
   std::string content;
   char buffer[1 << 16];
   ssize_t n = 0;
-  while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+  // A file that grows while it is read is cut off at the cap as well.
+  while (content.size() <= kMaxReadableFileSize && (n = ::read(fd, buffer, sizeof buffer)) != 0) {
     if (n > 0) {
       content.append(buffer, static_cast<size_t>(n));
     } else if (errno != EINTR) {
