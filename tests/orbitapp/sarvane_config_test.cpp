@@ -165,8 +165,8 @@ TEST_F(SarvaneConfig, ASaveThatFailsSaysSo) {
     app->LoadConfig();
     app->m_SarvaneStateMap[u"test.json"].m_WatchCodes = {u"00700"};
     app->SaveConfig();
-    const bool said = testing::internal::GetCapturedStdout() ==
-                      "Config.txt cannot be read or written; it is left as it is\n";
+    const bool said =
+        testing::internal::GetCapturedStdout() == "Config.txt cannot be read or written; it is left as it is\n";
     _exit(said && app->m_ConfigRead == 1 ? 0 : 1);
   }
   int status = 0;
