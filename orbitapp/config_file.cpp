@@ -7,7 +7,8 @@
 
 namespace {
 
-const std::u16string kEmptyValue = u"Empty";
+// Constant-initialised: EncodeConfig may run in another file's static initialiser.
+constexpr char16_t kEmptyValue[] = u"Empty";
 
 struct LanguageName {
   int language;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <unordered_set>
+
 #include "engine/font_table.h"
 #include "engine/geometry_component.h"
 #include "engine/math/math_utils.h"
@@ -115,6 +118,24 @@ Point2 PositionOf(const std::string& actor) {
   return {transform->GetX(), transform->GetY()};
 }
 
+// The title of each data set's tab, in the order they are drawn. A data set
+// listed in several groups gets one title: the last listing's, which is the
+// one that would be seen on top.
+std::vector<std::pair<ActorPtr, const LocalizedText*>> TabTitles(const std::map<std::u16string, TocGroupRecord>& groups,
+                                                                 const std::list<std::u16string>& names,
+                                                                 const std::list<ActorPtr>& tabs) {
+  std::vector<std::pair<ActorPtr, const LocalizedText*>> titles;
+  std::unordered_set<const CActor*> titled;
+  for (auto group = groups.rbegin(); group != groups.rend() && titled.size() < tabs.size(); ++group) {
+    for (auto entry = group->second.m_DataSets.rbegin(); entry != group->second.m_DataSets.rend(); ++entry) {
+      const ActorPtr tab = DataSetTabOf(names, tabs, entry->second.m_Name);
+      if (tab && titled.insert(tab.get()).second) titles.emplace_back(tab, &entry->second.m_Title);
+    }
+  }
+  std::reverse(titles.begin(), titles.end());
+  return titles;
+}
+
 // Adds the texts as they are laid out for one frame.
 class COverlayTextList {
  public:
@@ -145,14 +166,10 @@ std::vector<OverlayText> CSarvane::LayOutOverlayTexts() {
   const Point2 logo = PositionOf("Logo");
   list.Add(kLogoText, {logo.x, logo.y - 0.2f}, false, kBlack, kLogoFont);
 
-  for (const auto& group : m_GroupMap) {
-    for (const auto& entry : group.second.m_DataSets) {
-      const ActorPtr tab = DataSetTabOf(m_DataSetNames, m_DataSetTabs, entry.second.m_Name);
-      if (!tab) continue;
-      const Point2 at = PositionOf(tab->GetName());
-      list.Add(Shortened(ByLanguage(entry.second.m_Title, m_Language), kTabTitleLimit, kTabTitleKept),
-               {at.x, at.y - 0.1f}, true, kWhite, SlotFont(FONT_REGULAR_16, m_Language));
-    }
+  for (const auto& [tab, title] : TabTitles(m_GroupMap, m_DataSetNames, m_DataSetTabs)) {
+    const Point2 at = PositionOf(tab->GetName());
+    list.Add(Shortened(ByLanguage(*title, m_Language), kTabTitleLimit, kTabTitleKept), {at.x, at.y - 0.1f}, true,
+             kWhite, SlotFont(FONT_REGULAR_16, m_Language));
   }
   if (m_RightPanelFolded == 0) AddRightPanelTexts(texts);
   if (m_LeftPanelFolded == 0 && !m_TradingViewMap.empty()) AddLeftPanelTexts(texts);

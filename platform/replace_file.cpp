@@ -67,7 +67,10 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
   std::optional<mode_t> mode;
   if (!target || !IsReplaceableTarget(*target, mode)) return false;
   const std::string temporary = *target + ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Exclusively a file of our own: a link at that name would have us write and
+  // re-mode whatever it names.
+  if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) return false;
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   const bool written = (!mode || ::fchmod(fd, *mode) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   if (::close(fd) != 0 || !written || std::rename(temporary.c_str(), target->c_str()) != 0) {
@@ -78,12 +81,19 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
 }
 
 FileReadResult ReadFileContents(const std::string& path, std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking: opening a FIFO for reading would wait for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? FileReadResult::kMissing : FileReadResult::kUnreadable;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<size_t>(info.st_size) > kMaxReadableFileSize) {
+    ::close(fd);
+    return FileReadResult::kUnreadable;
+  }
   std::string content;
   char buffer[1 << 16];
   ssize_t n = 0;
-  while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+  // A file that grows while it is read is cut off at the cap as well.
+  while (content.size() <= kMaxReadableFileSize && (n = ::read(fd, buffer, sizeof buffer)) != 0) {
     if (n > 0) {
       content.append(buffer, static_cast<size_t>(n));
     } else if (errno != EINTR) {

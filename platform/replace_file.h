@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -6,11 +7,17 @@ namespace platform {
 enum class FileReadResult {
   kRead,        // the whole file is in the bytes
   kMissing,     // there is no such file
-  kUnreadable,  // anything else: a folder, no permission, an I/O error
+  kUnreadable,  // anything else: no regular file, too large, no permission, an I/O error
 };
 
-// The whole file, through symbolic links. Never throws: every failure but a
-// missing file is kUnreadable, and the bytes are then left as they were.
+// The largest file ReadFileContents reads: far above anything the program
+// writes, so that a device or a runaway file cannot hold the start.
+inline constexpr size_t kMaxReadableFileSize = size_t{16} << 20;
+
+// The whole file, through symbolic links, when it is a regular file of at most
+// kMaxReadableFileSize bytes. Never blocks on a FIFO or device and never
+// throws: every failure but a missing file is kUnreadable, and the bytes are
+// then left as they were.
 FileReadResult ReadFileContents(const std::string& path, std::string& bytes);
 
 // Whether ReplaceFileContents may replace the file: it does not exist yet, or
@@ -19,9 +26,11 @@ FileReadResult ReadFileContents(const std::string& path, std::string& bytes);
 // Symbolic links are followed to the file they finally name.
 bool IsReplaceable(const std::string& path);
 
-// Replaces the file's whole content with the bytes: they are written to
-// "<file>.tmp" in the same folder, flushed to the disk and renamed over the
-// file, so a crash or a full disk leaves either the old file or the new one.
+// Replaces the file's whole content with the bytes: they are written to a new
+// file "<file>.tmp" in the same folder, flushed to the disk and renamed over
+// the file, so a crash or a full disk leaves either the old file or the new
+// one. Whatever already stands at the temporary's name (a file left by a
+// crash, a link to another file) is removed, never written through.
 // A symbolic link stays a link: the file it finally names is replaced, with
 // the temporary file beside it. The file keeps its mode. False (and the old
 // file untouched) when it is not replaceable or any step fails.

@@ -8,12 +8,13 @@
 
 namespace {
 
-bool IsContentKey(const std::string& key) { return key.size() >= platform::kAes256KeySize; }
+// The setting is the key itself: any other length is a mistake in it.
+bool IsContentKey(const std::string& key) { return key.size() == platform::kAes256KeySize; }
 
 const platform::RequiredSetting kContentKeySetting("KAVLEN_CONTENT_KEY", "32 characters long", IsContentKey);
 
 std::string DecryptPlaintext(const std::string& bytes, const std::string& key_text) {
-  if (!IsContentKey(key_text)) platform::FatalCheck("content key shorter than 32 characters");
+  if (key_text.size() < platform::kAes256KeySize) platform::FatalCheck("content key shorter than 32 characters");
   return platform::Aes256EcbDecrypt(key_text.substr(0, platform::kAes256KeySize), bytes);
 }
 

@@ -16,6 +16,7 @@ std::u16string DecryptContent(const std::string& bytes, const std::string& key_t
 // when neither reading is valid.
 std::optional<std::u16string> DecryptValidDocument(const std::string& bytes, const std::string& key_text);
 
-// The content key of the settings (KAVLEN_CONTENT_KEY). A missing key or one
-// shorter than 32 characters ends the program with a clear message.
+// The content key of the settings (KAVLEN_CONTENT_KEY), which the start has
+// checked to be exactly 32 characters long; a missing one ends the program
+// with a clear message.
 const std::string& ContentKey();

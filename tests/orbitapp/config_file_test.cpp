@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <thread>
 
 #include "orbitapp/sarvane.h"
 #include "platform/replace_file.h"
@@ -214,20 +218,74 @@ TEST_F(ConfigFile, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
 
+// A link at the temporary file's name, to another user file or to nowhere:
+// the save goes into Config.txt alone.
+TEST_F(ConfigFile, ALinkAtTheTemporarysNameIsNeverWrittenThrough) {
+  const fs::path elsewhere = folder / "elsewhere";
+  fs::create_directories(elsewhere);
+  const fs::path private_file = elsewhere / "private.txt";
+  const fs::perms private_mode = fs::perms::owner_read | fs::perms::owner_write;
+  const fs::perms config_mode = private_mode | fs::perms::group_read | fs::perms::others_read;
+  const struct {
+    const char* what;
+    fs::path target;
+  } cases[] = {{"a link to another file", private_file}, {"a dangling link", elsewhere / "missing.txt"}};
+  for (const auto& c : cases) {
+    std::ofstream(private_file) << "private";
+    fs::permissions(private_file, private_mode);
+    WriteFile("old content");
+    fs::permissions(path, config_mode);
+    fs::create_symlink(c.target, path + ".tmp");
+
+    EXPECT_TRUE(platform::ReplaceFileContents(path, "new")) << c.what;
+    EXPECT_FALSE(fs::is_symlink(path)) << c.what;
+    EXPECT_EQ(ReadBytes(path), "new") << c.what;
+    EXPECT_EQ(fs::status(path).permissions(), config_mode) << c.what;
+    EXPECT_EQ(ReadBytes(private_file), "private") << c.what;
+    EXPECT_EQ(fs::status(private_file).permissions(), private_mode) << c.what;
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1) << c.what;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp"))) << c.what;
+    fs::remove(path);
+    fs::remove(path + ".tmp");
+  }
+}
+
+// Runs `check` in a child process; true when it returned true. A child that
+// runs past `seconds` or grows past 1 GiB (a read without end) is killed, so
+// a check that would hang or eat the machine fails instead.
+bool PassesInAChild(const std::function<bool()>& check, double seconds = 30) {
+  const pid_t child = fork();
+  if (child == 0) _exit(check() ? 0 : 1);
+  constexpr long long kMaxChildBytes = 1LL << 30;
+  const auto resident_bytes = [child] {
+    long long pages = 0, resident = 0;
+    std::ifstream("/proc/" + std::to_string(child) + "/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline || resident_bytes() > kMaxChildBytes) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      ADD_FAILURE() << "the child was stopped: it ran too long or grew too large";
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(WIFEXITED(status)) << status;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // ReplaceFileContents in a child whose files may not grow past `limit` bytes,
 // so that its write stops part-way; true when the call returned true.
 bool ReplaceUnderFileSizeLimit(const std::string& path, const std::string& bytes, rlim_t limit) {
-  const pid_t child = fork();
-  if (child == 0) {
+  return PassesInAChild([&] {
     signal(SIGXFSZ, SIG_IGN);  // the write then comes back short instead of ending the child
     const rlimit cap = {limit, limit};
     setrlimit(RLIMIT_FSIZE, &cap);
-    _exit(platform::ReplaceFileContents(path, bytes) ? 0 : 1);
-  }
-  int status = 0;
-  EXPECT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status));
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return platform::ReplaceFileContents(path, bytes);
+  });
 }
 
 TEST_F(ConfigFile, AWriteThatStopsPartWayLeavesTheOldFileWhole) {
@@ -235,6 +293,40 @@ TEST_F(ConfigFile, AWriteThatStopsPartWayLeavesTheOldFileWhole) {
   EXPECT_FALSE(ReplaceUnderFileSizeLimit(path, std::string(4096, 'x'), 100));
   EXPECT_EQ(ReadBytes(path), "old content");
   EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+// A FIFO (opening it would wait for a writer), a link to an endless device
+// and a file past the cap are unreadable at once, and stay as they are.
+TEST_F(ConfigFile, OnlyARegularFileOfSaneSizeIsRead) {
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    fs::file_type type;
+  } cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, fs::file_type::fifo},
+      {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", path); }, fs::file_type::symlink},
+      {"a file past the cap",
+       [&] {
+         WriteFile("");
+         fs::resize_file(path, platform::kMaxReadableFileSize + 1);
+       },
+       fs::file_type::regular},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    EXPECT_TRUE(PassesInAChild([&] {
+      std::vector<std::u16string> words = {u"left"};
+      return ReadConfigWords(path, words) == platform::FileReadResult::kUnreadable &&
+             words == std::vector<std::u16string>{u"left"};
+    })) << c.what;
+    EXPECT_EQ(fs::symlink_status(path).type(), c.type) << c.what;
+    fs::remove(path);
+  }
+  WriteFile("");
+  fs::resize_file(path, platform::kMaxReadableFileSize);
+  std::string bytes;
+  EXPECT_EQ(platform::ReadFileContents(path, bytes), platform::FileReadResult::kRead) << "a file at the cap";
+  EXPECT_EQ(bytes.size(), platform::kMaxReadableFileSize);
 }
 
 TEST_F(ConfigFile, AFileThatIsNotWritableIsNeverReplaced) {

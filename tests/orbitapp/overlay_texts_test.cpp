@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "engine/mesh_component.h"
@@ -63,6 +64,33 @@ TEST_F(OverlayTexts, LongTitlesLabelsAndNamesAreCut) {
   EXPECT_TRUE(Has(u"Nineteen characters"));
   EXPECT_TRUE(Has(u"Seventeen letters"));
   EXPECT_TRUE(Has(u"Eighteen letter..."));
+}
+
+// A table of contents naming one data set in a thousand groups (and twice in
+// the last one): its tab keeps one title, the last listing's, which was the
+// one drawn on top; the other tab's title keeps its place in the drawing order.
+TEST_F(OverlayTexts, ATabHasOneTitleHoweverManyGroupsNameItsDataSet) {
+  for (int i = 0; i < 1000; ++i) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04d", i);
+    const std::u16string number(digits, digits + 4);
+    app->m_GroupMap[u"g" + number].m_DataSets[u"d1"] = {u"many.json", {u"Tab" + number, u"", u""}};
+  }
+  app->m_GroupMap[u"g0000"].m_DataSets[u"d0"] = {u"one.json", {u"TabOne", u"", u""}};
+  app->m_GroupMap[u"g0999"].m_DataSets[u"d2"] = {u"many.json", {u"TabLast", u"", u""}};
+  for (const char16_t* tab : {u"many.json", u"one.json"}) {
+    app->m_DataSetTabs.push_back(CreateSpriteActor(DataSetTabActor(tab), 1, 8, 1, 1, "", {0, 0, 0, 0}, 0));
+    app->m_DataSetNames.push_back(tab);
+  }
+  const float tab_y = FindActor(DataSetTabActor(u"many.json"))->GetTransform()->GetY();
+
+  std::vector<std::u16string> titles;
+  for (const OverlayText& text : app->LayOutOverlayTexts()) {
+    if (text.text.rfind(u"Tab", 0) != 0) continue;
+    titles.push_back(text.text);
+    EXPECT_NEAR(text.y, tab_y - 0.1f, 1e-4f);
+  }
+  EXPECT_EQ(titles, (std::vector<std::u16string>{u"TabOne", u"TabLast"}));
 }
 
 TEST_F(OverlayTexts, RowsStandAtTheirPlaces) {

@@ -1,6 +1,7 @@
 // The application's Config.txt operations: read at start and load, written
 // only while the file's watch lists are in memory, and at shutdown.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -132,6 +133,47 @@ TEST_F(SarvaneConfig, AFileThatCannotBeReadOrWrittenIsLeftAsItIs) {
     EXPECT_FALSE(fs::exists(std::string(kConfigFileName) + ".tmp")) << c.what;
     fs::remove_all(kConfigFileName);
   }
+}
+
+// Past the size cap the file is not ours to read, so it is neither used nor replaced.
+TEST_F(SarvaneConfig, AFilePastTheSizeCapIsLeftAsItIs) {
+  std::ofstream(kConfigFileName, std::ios::binary) << kStoredConfig;
+  fs::resize_file(kConfigFileName, platform::kMaxReadableFileSize + 1);
+  app->ReadLanguageSetting();
+  EXPECT_EQ(app->m_Language, LANGUAGE_ENGLISH);
+  testing::internal::CaptureStdout();
+  app->LoadConfig();
+  app->m_SarvaneStateMap[u"test.json"].m_WatchCodes = {u"00700"};
+  app->SaveConfig();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Config.txt cannot be read or written; it is left as it is\n");
+  EXPECT_EQ(fs::file_size(kConfigFileName), platform::kMaxReadableFileSize + 1);
+  std::string start(kStoredConfig.size(), '\0');
+  std::ifstream(kConfigFileName, std::ios::binary).read(start.data(), static_cast<std::streamsize>(start.size()));
+  EXPECT_EQ(start, kStoredConfig);
+}
+
+// No Config.txt yet, in a folder its user may not write (as root the child
+// takes the user nobody): the save that fails says so once.
+TEST_F(SarvaneConfig, ASaveThatFailsSaysSo) {
+  constexpr uid_t kNobody = 65534;
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+    testing::internal::CaptureStdout();
+    app->LoadConfig();
+    app->m_SarvaneStateMap[u"test.json"].m_WatchCodes = {u"00700"};
+    app->SaveConfig();
+    const bool said =
+        testing::internal::GetCapturedStdout() == "Config.txt cannot be read or written; it is left as it is\n";
+    _exit(said && app->m_ConfigRead == 1 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_FALSE(fs::exists(kConfigFileName));
 }
 
 TEST_F(SarvaneConfig, ALinkStaysALinkAndItsTargetKeepsItsMode) {

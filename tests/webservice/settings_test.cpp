@@ -102,6 +102,43 @@ TEST_F(SettingsTest, TheStartCheckPassesWhenEveryRequiredSettingIsThere) {
   unsetenv("KAVLEN_CONTENT_KEY");
 }
 
+// Values the program could not work with are refused at the start, named.
+TEST_F(SettingsTest, TheStartCheckAcceptsOnlyValuesTheProgramCanUse) {
+  const struct {
+    const char* name;
+    std::string value;
+    bool accepted;
+  } cases[] = {
+      {"KAVLEN_URL_BASE", "http://service/", true},
+      {"KAVLEN_URL_BASE", "https://user@[::1]:8443/base/", true},
+      {"KAVLEN_URL_BASE", "http://127.0.0.1:9/", true},
+      {"KAVLEN_URL_BASE", "http:///", false},
+      {"KAVLEN_URL_BASE", "https://:8443/", false},
+      {"KAVLEN_URL_BASE", "http://user@/", false},
+      {"KAVLEN_URL_BASE", "http://service", false},
+      {"KAVLEN_URL_BASE", "ftp://service/", false},
+      {"KAVLEN_CONTENT_KEY", std::string(32, 'k'), true},
+      {"KAVLEN_CONTENT_KEY", std::string(31, 'k'), false},
+      {"KAVLEN_CONTENT_KEY", std::string(33, 'k'), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + "=" + c.value);
+    setenv("KAVLEN_URL_BASE", "http://service/", 1);
+    setenv("KAVLEN_USERNAME", "user", 1);
+    setenv("KAVLEN_PASSWORD", "secret", 1);
+    setenv("KAVLEN_CONTENT_KEY", std::string(32, 'k').c_str(), 1);
+    setenv(c.name, c.value.c_str(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(platform::CheckRequiredSettings(platform::Settings::Load()), c.accepted);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(message.empty(), c.accepted) << message;
+    EXPECT_EQ(message.find(std::string(c.name) + " must be") != std::string::npos, !c.accepted) << message;
+  }
+  for (const char* name : {"KAVLEN_URL_BASE", "KAVLEN_USERNAME", "KAVLEN_PASSWORD", "KAVLEN_CONTENT_KEY"}) {
+    unsetenv(name);
+  }
+}
+
 TEST_F(SettingsTest, TheProcessSettingsKeepTheSecretsButTakeThemOutOfTheEnvironment) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: the process settings load once
   setenv("KAVLEN_PASSWORD", "password", 1);
