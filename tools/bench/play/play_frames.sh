@@ -91,6 +91,8 @@ serve_first() {
 start_program() {
   local program="$1" run="$2" log="$3" timing="$4"
   mkdir -p "$run"
+  # Made before the program starts, so that the waits read a log from the first look.
+  : > "$log"
   if (( timing > 0 )); then
     (cd "$run" && KAVLEN_URL_BASE="http://127.0.0.1:$port/" KAVLEN_FRAME_TIMING="$timing" exec "$program") > "$log" 2>&1 &
   else
