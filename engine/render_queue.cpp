@@ -64,10 +64,10 @@ void CRenderQueue::Render2D() {
   m_Overlay.Draw();
 }
 
-std::vector<CDrawRun> CRenderQueue::CollectScene() const {
+std::vector<CDrawRun> CRenderQueue::Collect(const IndexedList& list) {
   std::vector<CDrawRun> runs;
   CDrawBatch batch([&runs](const CDrawRun& run) { runs.push_back(run); });
-  for (const GeometryPtr& entry : m_Scene.entries) {
+  for (const GeometryPtr& entry : list.entries) {
     if (entry->IsEnabled()) entry->AppendTo(batch);
   }
   batch.Flush();

@@ -32,9 +32,10 @@ class CRenderQueue : public CSingleton<CRenderQueue> {
   void Render3D();
   // Draws the enabled overlay entries; an empty list changes nothing.
   void Render2D();
-  // The runs Render3D would draw now, built but not drawn (benchmarks time
-  // drawing them alone).
-  std::vector<CDrawRun> CollectScene() const;
+  // The runs Render3D and Render2D would draw now, built but not drawn
+  // (benchmarks time drawing them alone).
+  std::vector<CDrawRun> CollectScene() const { return Collect(m_Scene); }
+  std::vector<CDrawRun> CollectOverlay() const { return Collect(m_Overlay); }
 
   // Re-orders the scene list with a stable sort (the orbit layout's draw order).
   void SortList3D(const std::function<bool(const GeometryPtr&, const GeometryPtr&)>& goes_before);
@@ -55,6 +56,7 @@ class CRenderQueue : public CSingleton<CRenderQueue> {
     void RemoveAll(const GeometryPtr& component);
     void Draw() { drawing.Draw(entries); }
   };
+  static std::vector<CDrawRun> Collect(const IndexedList& list);
 
   IndexedList m_Scene{0};
   IndexedList m_Overlay{1};

@@ -8,3 +8,11 @@ inline double CpuSeconds() {
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
+
+// The process CPU time that `work` takes, in milliseconds.
+template <typename Work>
+double CpuMillisecondsOf(Work&& work) {
+  const double start = CpuSeconds();
+  work();
+  return 1000.0 * (CpuSeconds() - start);
+}

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Frame time of the real program's play screen with the demo service's
 # 500-stock (--stocks-extra 500) and 5,000-stock (benchmark5000) data sets,
-# against two floors: the program's own, which draws the frame's own scene
+# against three floors: the program's own, which draws the frame's own scene
 # quads (the orbit picture and the planets as they stand) as one vertex array
-# per draw state right before each frame (KAVLEN_FRAME_TIMING says how), and
-# the batched floor that tools/bench/render measures in the same run on its
-# own scene of smaller planets. The 50-stock set (techleaders) shows the
-# screen's cost besides the planets.
+# per draw state right before each frame (KAVLEN_FRAME_TIMING says how); the
+# same with the 2-D overlay's quads drawn over them batched as well, which a
+# frame can reach, since it draws them too; and the batched floor that
+# tools/bench/render measures in the same run on its own scene of smaller
+# planets. The 50-stock set (techleaders) shows the screen's cost besides the
+# planets.
 # A frame is the update steps the loop ran before it (the frame timing counts
 # them: a slow frame is followed by more than one) and one drawing. The
 # planets start side by side on the x axis and spread round the centre over
@@ -22,7 +24,8 @@
 # With PLAY_COMPARE=OLD_BUILD_DIR in the environment the program of that build
 # is measured too, alternating with this one (old, new, old, ...) for
 # PLAY_ROUNDS rounds (default 3) per data set, so that the load of the machine
-# weighs on both alike; each build's figures are the medians of its rounds.
+# weighs on both alike; each build's figures are the medians of its rounds
+# (nan for a floor its frame timing does not print).
 # Runs on a display (run.sh gives it a private Xvfb). With PLAY_PERF=1 in the
 # environment, perf records the program's play screen with call graphs into
 # BUILD_DIR/play-perf-<stocks>.data.
@@ -91,6 +94,8 @@ serve_first() {
 start_program() {
   local program="$1" run="$2" log="$3" timing="$4"
   mkdir -p "$run"
+  # Made before the program starts, so that the waits read a log from the first look.
+  : > "$log"
   if (( timing > 0 )); then
     (cd "$run" && KAVLEN_URL_BASE="http://127.0.0.1:$port/" KAVLEN_FRAME_TIMING="$timing" exec "$program") > "$log" 2>&1 &
   else
@@ -109,7 +114,7 @@ peak_and_stop() {
 }
 
 # Runs PROGRAM with data set NAME opened first and frame timing on; prints
-# "update render swap floor steps_per_frame peak_kib seconds" (medians, ms;
+# "update render swap floor floor_with_overlay steps_per_frame peak_kib seconds" (medians, ms;
 # seconds from the data set's parse to the last report).
 measure_timed() {
   local name="$1" program="$2" run="$work/run-$1" log="$work/program-$1.log"
@@ -146,6 +151,7 @@ measure_timed() {
     "$(sed 's/.*render \([0-9.]*\) ms\/frame.*/\1/' <<< "$lines" | median)" \
     "$(sed 's/.*swap \([0-9.]*\) ms\/frame.*/\1/' <<< "$lines" | median)" \
     "$(sed 's/.*floor \([0-9.]*\) ms\/frame.*/\1/' <<< "$lines" | median)" \
+    "$(sed -n 's/.*floor with overlay \([0-9.]*\) ms\/frame.*/\1/p' <<< "$lines" | median)" \
     "$(sed 's/.*, \([0-9]*\) frames, \([0-9]*\) update steps.*/\2 \1/' <<< "$lines" | awk '{ print $1 / $2 }' | median)" \
     "$peak" "$(awk -v a="${parsed_at:-$now}" -v b="$now" 'BEGIN { print b - a }')"
 }
@@ -172,13 +178,13 @@ measure_untimed_peak() {
 }
 
 # One timed and one untimed run of PROGRAM with data set NAME; prints
-# "update render swap floor steps_per_frame peak_kib_timed peak_kib_untimed".
+# "update render swap floor floor_with_overlay steps_per_frame peak_kib_timed peak_kib_untimed".
 measure_data_set() {
   local timed peak
   timed="$(measure_timed "$1" "$2")" || return 1
   read -r -a figures <<< "$timed"
-  peak="$(measure_untimed_peak "$1" "$2" "${figures[6]}")" || return 1
-  echo "${figures[@]:0:6} $peak"
+  peak="$(measure_untimed_peak "$1" "$2" "${figures[7]}")" || return 1
+  echo "${figures[@]:0:7} $peak"
 }
 
 # Medians, field by field, of the lines on standard input.
@@ -216,15 +222,18 @@ echo "play screen of the real program, Release; $(sed -n 's/^renderer: //p' "$wo
 
 # Prints the figures of one build for N stocks; LABEL names the build.
 report() {
-  local n="$1" label="$2" update render swap own steps peak_timed peak
-  read -r update render swap own steps peak_timed peak <<< "$3"
-  awk -v n="$n" -v label="$label" -v u="$update" -v r="$render" -v s="$swap" -v o="$own" -v k="$steps" \
+  local n="$1" label="$2" update render swap own own_overlay steps peak_timed peak
+  read -r update render swap own own_overlay steps peak_timed peak <<< "$3"
+  awk -v n="$n" -v label="$label" -v u="$update" -v r="$render" -v s="$swap" -v o="$own" -v oo="$own_overlay" \
+    -v k="$steps" \
     -v pt="$peak_timed" -v p="$peak" -v f500="$floor_500" -v f5000="$floor_5000" 'BEGIN {
     frame = u * k + r
     printf "%5d stocks%s: update %.3f ms/step x %.2f steps/frame, render %.3f ms/frame, frame %.3f ms" \
       " (update %.0f%%, render %.0f%%)\n", n, label, u, k, r, frame, 100 * u * k / frame, 100 * r / frame
     printf "              own floor (this frame'"'"'s scene quads, batched) %.3f ms -> frame / own floor %.3f%s\n",
       o, frame / o, " (goal <= 1.25)"
+    printf "              own floor with the overlay'"'"'s quads, batched %.3f ms -> frame / that floor %.3f\n",
+      oo, frame / oo
     if (n == 500 || n == 5000) {
       f = n == 500 ? f500 : f5000
       printf "              render benchmark floor (its smaller planets) %.3f ms -> frame / that floor %.3f\n",
@@ -239,8 +248,8 @@ for i in "${!names[@]}"; do
   report "${stocks[$i]}" "" "${results[$i]}"
   if [[ -n "$old_program" ]]; then
     report "${stocks[$i]}" " (old)" "${old_results[$i]}"
-    read -r u r _ _ k _ p <<< "${results[$i]}"
-    read -r ou or _ _ ok _ op <<< "${old_results[$i]}"
+    read -r u r _ _ _ k _ p <<< "${results[$i]}"
+    read -r ou or _ _ _ ok _ op <<< "${old_results[$i]}"
     awk -v u="$u" -v r="$r" -v k="$k" -v p="$p" -v ou="$ou" -v or="$or" -v ok="$ok" -v op="$op" 'BEGIN {
       printf "              new / old: frame %.3f, update step %.3f, render %.3f, peak memory %.3f\n",
         (u * k + r) / (ou * ok + or), u / ou, r / or, p / op

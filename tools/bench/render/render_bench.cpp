@@ -2,7 +2,8 @@
 // same visible quads drawn as one vertex array with one draw call. Every
 // measured frame follows an update step that moves each planet through
 // E_TRANSFORM_CHANGED. For reference it also times one draw call per visible
-// sub-mesh with its own matrix push (the queue without batching).
+// sub-mesh with its own matrix push (the queue without batching), and the
+// queue's CPU share alone: walking the list and moving its kept vertex array.
 // Run under Xvfb at 1024x768: tools/bench/render/run.sh.
 #include <GL/gl.h>
 
@@ -19,6 +20,7 @@
 #include "engine/actor.h"
 #include "engine/application_manager.h"
 #include "engine/camera_component.h"
+#include "engine/draw_cache.h"
 #include "engine/geometry_component.h"
 #include "engine/mesh_component.h"
 #include "engine/render_queue.h"
@@ -71,16 +73,7 @@ void StepPlanets(std::vector<Planet>& planets) {
   }
 }
 
-void DiscardRun(const CDrawRun&) {}
-
-// The CPU part of a queue frame: walking the list and building the batch.
-void BuildBatchOnly() {
-  static CDrawBatch batch(DiscardRun);  // keeps its buffers, as the queue's does
-  for (const GeometryPtr& entry : CRenderQueue::GetInstance().List3D()) {
-    if (entry->IsEnabled()) entry->AppendTo(batch);
-  }
-  batch.Flush();
-}
+void DiscardRange(const CDrawState&, const CBatchVertex*, const uint32_t*, size_t) {}
 
 // One draw call per visible sub-mesh, each under its actor's world matrix.
 void DrawPerSubMesh() {
@@ -161,19 +154,24 @@ void Measure(int planet_count, int frames) {
     draw_queue();
   }
   const std::vector<CDrawRun> runs = CRenderQueue::GetInstance().CollectScene();
+  // The CPU part of a queue frame: a kept array like the queue's, brought up
+  // to date (every planet moved, so all of its vertices move) but not drawn.
+  CDrawCache kept_array(DiscardRange);
+  kept_array.Draw(queue.List3D());
   const auto draw_floor = [&] {
     Clear();
     SubmitToOpenGL(runs.front());
   };
-  std::vector<double> update, queue_frame, floor_frame, building;
+  std::vector<double> update, queue_frame, floor_frame, keeping;
   for (int round = 0; round < frames; ++round) {
     update.push_back(TimeFrame([&] { StepPlanets(planets); }));
     if (round % 2 == 0) queue_frame.push_back(TimeFrame(draw_queue));
     floor_frame.push_back(TimeFrame(draw_floor));
     if (round % 2 != 0) queue_frame.push_back(TimeFrame(draw_queue));
-    building.push_back(TimeFrame(BuildBatchOnly));
+    keeping.push_back(TimeFrame([&] { kept_array.Draw(queue.List3D()); }));
   }
   if (runs.size() != 1) std::printf("warning: the visible quads make %zu runs, not one\n", runs.size());
+  if (kept_array.Rebuilds() != 1) std::printf("warning: the kept array was built %zu times\n", kept_array.Rebuilds());
   const std::vector<CDrawRun> final_runs = CRenderQueue::GetInstance().CollectScene();
   draw_queue();
   const std::vector<uint8_t> queue_image = ReadFrame();
@@ -193,8 +191,8 @@ void Measure(int planet_count, int frames) {
   const double update_ms = Median(update);
   std::printf("N = %d planets (%zu visible quads), medians of %d frames:\n", planet_count,
               runs.front().vertices.size() / 4, frames);
-  std::printf("  render queue   %7.3f ms/frame (%.3f us/planet); walking the queue and building the batch %.3f ms\n",
-              queue_ms, 1000.0 * queue_ms / planet_count, Median(building));
+  std::printf("  render queue   %7.3f ms/frame (%.3f us/planet); walking the queue and moving its kept array %.3f ms\n",
+              queue_ms, 1000.0 * queue_ms / planet_count, Median(keeping));
   std::printf("  floor          %7.3f ms/frame (one vertex array, one draw call) -> ratio %.3f\n", floor_ms,
               queue_ms / floor_ms);
   std::printf("  update step    %7.3f ms (every planet moved); update + queue frame %.3f ms\n", update_ms,
