@@ -40,10 +40,6 @@ class CLoadState : public CScreenBase {
     RequestChange(E_PLAY_STATE);
   }
 
-  void Exit() override {
-    if (ActorExists("LoadingProgress")) DestroyActor("LoadingProgress");
-  }
-
  private:
   // A rejected load leaves no orbit ring, planet or saved view behind, so a
   // retry starts clean.
