@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "platform/event_translator.h"
 #include "platform/image_texture.h"
@@ -26,15 +27,23 @@ bool StartVideo() {
   return false;
 }
 
-[[noreturn]] void FailStartup(const char* what, const char* remedy = nullptr) {
+[[noreturn]] void FailStartup(const char* what, const std::string& remedy = std::string()) {
   std::fprintf(stderr, "%s: %s\n", what, SDL_GetError());
-  if (remedy != nullptr) std::fprintf(stderr, "%s\n", remedy);
+  if (!remedy.empty()) std::fprintf(stderr, "%s\n", remedy.c_str());
   std::exit(1);
 }
 
-constexpr const char* kDisplayRemedy =
-    "the program needs an X display: set DISPLAY to one (for instance DISPLAY=:0), "
-    "or start it with ./run.sh, which runs it on a private Xvfb display when there is none";
+// SDL's error does not say which display it tried.
+std::string DisplayRemedy() {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') {
+    return "the program needs an X display: set DISPLAY to one (for instance DISPLAY=:0), "
+           "or start it with ./run.sh, which runs it on a private Xvfb display when there is none";
+  }
+  return std::string("the X display that DISPLAY names (") + display +
+         ") cannot be reached: start its X server or set DISPLAY to another one; "
+         "with DISPLAY unset, ./run.sh runs the program on a private Xvfb display";
+}
 
 class SdlWindow : public IWindow {
  public:
@@ -129,7 +138,7 @@ void StartVideoSystem() {
   // display cannot be reached, SDL would otherwise go on to drivers that
   // draw off screen, and the program would run with no window at all.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-  if (!StartVideo()) FailStartup("could not start the video system", kDisplayRemedy);
+  if (!StartVideo()) FailStartup("could not start the video system", DisplayRemedy());
 }
 
 std::unique_ptr<IWindow> CreateMainWindow(const char* title, int width, int height) {
