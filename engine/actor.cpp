@@ -131,6 +131,11 @@ const ComponentPtr& CActor::GetComponent(int type) const {
 }
 
 void CActor::PrefetchFirstFields() const {
+  STATIC_ASSERT_LAYOUT(offsetof(CActor, m_SlotCount) < offsetof(CActor, m_Slots) &&
+                           offsetof(CActor, m_Updaters) < offsetof(CActor, m_Slots) &&
+                           offsetof(CActor, m_Transform) < offsetof(CActor, m_Slots),
+                       "the first hop reads the slot count, the updaters and the transform, all before the slots");
+  STATIC_ASSERT_LAYOUT(offsetof(CActor, m_Slots) <= 64, "the actor's first fields fit one cache line's length");
   PrefetchRange(this, static_cast<size_t>(reinterpret_cast<const char*>(&m_Slots) - reinterpret_cast<const char*>(this)));
 }
 
@@ -142,11 +147,10 @@ void CActor::PrefetchUpdaterSlotsAndTransform() const {
 }
 
 void CActor::PrefetchUpdatersAndPublisher() const {
+  static_assert(sizeof(IActorComponent) <= kUpdaterFirstBytes, "the enabled flag lies in the first bytes");
   for (size_t i = 0; i < m_SlotCount; ++i) {
     if ((m_Updaters >> i & 1) == 0) continue;
-    // The enabled flag and the start of the component's own fields.
-    constexpr size_t kFirstBytes = 80;
-    PrefetchRange(m_Slots[i].component.get(), kFirstBytes);
+    PrefetchRange(m_Slots[i].component.get(), kUpdaterFirstBytes);
   }
   if (m_Transform) m_Transform->PrefetchListenerCount();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -46,6 +47,9 @@ class CActor : public std::enable_shared_from_this<CActor> {
   void PrefetchFirstFields() const;
   void PrefetchUpdaterSlotsAndTransform() const;
   void PrefetchUpdatersAndPublisher() const;
+  // How much of each updated component the last hop asks for: the base with
+  // its enabled flag and the start of the component's own fields.
+  static constexpr size_t kUpdaterFirstBytes = 80;
 
   void DisableAllComponents();
   void EnableAllComponents();

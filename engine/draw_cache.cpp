@@ -2,6 +2,7 @@
 
 #include "engine/geometry_component.h"
 #include "engine/mesh_component.h"
+#include "engine/prefetch.h"
 
 CDrawCache::CDrawCache(RangeSubmitter submit) : m_Submit(std::move(submit)) {}
 
@@ -77,6 +78,12 @@ void CDrawCache::MoveVertices(Entry& entry) {
 }
 
 void CDrawCache::Draw(const std::list<std::shared_ptr<CGeometryComponent>>& entries) {
+  // The memory of an entry's flags is asked for ahead: StillMatches reads the
+  // primitive and the mesh beside them.
+  using G = CGeometryComponent;
+  STATIC_ASSERT_LAYOUT(offsetof(G, m_Primitive) > offsetof(G, m_Flags) && offsetof(G, m_Mesh) > offsetof(G, m_Flags) &&
+                           offsetof(G, m_Mesh) + sizeof(void*) <= offsetof(G, m_Flags) + 16,
+                       "the primitive and the mesh follow the flags within 16 bytes");
   bool current = m_Built;
   // Only after a draw change can an entry's flags differ from what it was
   // built from; meshes and matrices are compared every frame.
@@ -91,7 +98,7 @@ void CDrawCache::Draw(const std::list<std::shared_ptr<CGeometryComponent>>& entr
         __builtin_prefetch(ahead.geometry);
         __builtin_prefetch(&ahead.geometry->m_Flags);
       }
-      // The mesh's revision lies past its component base.
+      // The mesh's revision lies past its component base (the mesh asserts it).
       __builtin_prefetch(reinterpret_cast<const char*>(ahead.mesh) + sizeof(IActorComponent));
       __builtin_prefetch(ahead.world);
     }

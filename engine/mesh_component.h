@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/actor_component.h"
 #include "engine/math/point.h"
+#include "engine/prefetch.h"
 
 // Interleaved vertex handed to OpenGL with a stride of 36 bytes.
 struct CVertex {
@@ -66,7 +68,14 @@ class CMeshComponent : public IActorComponent {
   const Point3& GetScale() const { return m_Scale; }
   // Changes with every change of a sub-mesh, so that the drawing cache knows
   // when its copy of the vertices is out of date.
-  uint32_t Revision() const { return m_Revision; }
+  uint32_t Revision() const {
+    // The drawing cache asks for the memory at the end of the component base
+    // to read it (draw_cache.cpp).
+    STATIC_ASSERT_LAYOUT(offsetof(CMeshComponent, m_Revision) >= sizeof(IActorComponent) &&
+                             offsetof(CMeshComponent, m_Revision) + sizeof(m_Revision) <= sizeof(IActorComponent) + 16,
+                         "the revision lies right past the component base");
+    return m_Revision;
+  }
 
  private:
   const SubMeshPtr& Find(const std::string& name) const;

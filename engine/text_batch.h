@@ -8,7 +8,8 @@
 // While one lives, pixmap texts gather their glyph quads in drawing order and
 // are drawn when the outermost one ends: one draw call for each run of quads
 // on one atlas page, whatever their colours. Without one each text is drawn
-// at once.
+// at once. Open one around text only: texts in texture fonts draw the queued
+// glyphs first, but no other drawing does, so it would end up under them.
 class CTextBatch {
  public:
   CTextBatch();
@@ -20,8 +21,8 @@ class CTextBatch {
 // How many draw calls drew glyph quads so far (tests).
 size_t GlyphDrawCalls();
 
-// Draws the glyphs queued so far; drawing of other kinds calls it first, so
-// that an open batch keeps the drawing order.
+// Draws the glyphs queued so far. Texts in texture fonts call it before they
+// draw, so that an open batch keeps the order of texts of both kinds.
 void DrawQueuedGlyphs();
 
 // Adds a text's placed glyphs in the colour 0x00BBGGRR, its raster origin at

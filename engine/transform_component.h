@@ -32,6 +32,16 @@ class CTransformComponent : public IActorComponent, public std::enable_shared_fr
   // decides whether it is published. PrefetchListenerCount asks for what it
   // reads in the publisher, once this transform has arrived.
   void PrefetchMove() const {
+    // The range runs from the position to the publisher's end.
+    using T = CTransformComponent;
+    STATIC_ASSERT_LAYOUT(offsetof(T, m_OwnerListens) > offsetof(T, m_WorldMatrix) &&
+                             offsetof(T, m_OwnerFollows) > offsetof(T, m_WorldMatrix) &&
+                             offsetof(T, m_ChangedPublisher) > offsetof(T, m_OwnerListens) &&
+                             offsetof(T, m_ChangedPublisher) > offsetof(T, m_OwnerFollows),
+                         "the flags a move checks lie between the matrix and the publisher");
+    STATIC_ASSERT_LAYOUT(offsetof(T, m_ChangedPublisher) + sizeof(m_ChangedPublisher) <=
+                             offsetof(T, m_WorldMatrix) + 12 * sizeof(float) + 64,
+                         "what a move reads spans one cache line's length at most");
     const char* position = reinterpret_cast<const char*>(m_WorldMatrix.data() + 12);
     PrefetchRange(position, static_cast<size_t>(reinterpret_cast<const char*>(&m_ChangedPublisher + 1) - position));
   }

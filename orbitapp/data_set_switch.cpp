@@ -11,6 +11,7 @@
 #include "orbitapp/planet_component.h"
 #include "orbitapp/sarvane.h"
 #include "orbitapp/watch_list.h"
+#include "platform/allocator_settings.h"
 #include "platform/fatal_check.h"
 #include "platform/unicode.h"
 #include "webservice/constants.h"
@@ -112,6 +113,7 @@ void CSarvane::SwitchDataSet() {
 
   const auto next = m_SarvaneStateMap.find(m_NextDataSet);
   const std::string next_name = platform::NarrowLowBytes(m_NextDataSet);
+  bool shown = true;
   if (next != m_SarvaneStateMap.end() && !next->second.m_SearchAttribute.empty() && next->second.m_NeedsDownload == 0) {
     std::printf("Cached Item: %s\n", next_name.c_str());
     RebuildFromView(next->second);
@@ -121,14 +123,17 @@ void CSarvane::SwitchDataSet() {
     if (m_RightPanelFolded == 0) ShowAddButtonByPickingRule();
   } else {
     std::printf("Downloading Item: %s\n", next_name.c_str());
-    if (!ShowDownloadedDataSet()) {
-      ShowSwitchFailure();
-      return;
-    }
+    shown = ShowDownloadedDataSet();
   }
-  m_CurrentTradingView = m_CurrentDataSet;
-  HideAddButtonWithoutRingedStock();
-  CGameStateManager::GetInstance().ChangeState(E_PLAY_STATE);
+  if (shown) {
+    m_CurrentTradingView = m_CurrentDataSet;
+    HideAddButtonWithoutRingedStock();
+    CGameStateManager::GetInstance().ChangeState(E_PLAY_STATE);
+  } else {
+    ShowSwitchFailure();
+  }
+  // The planets and the document the switch replaced, or the document it rejected.
+  platform::ReleaseFreedMemory();
 }
 
 void CSarvane::SaveView(DataSetViewState& view) {

@@ -1,6 +1,7 @@
 #include "orbitapp/planet_component.h"
 #include "orbitapp/sarvane.h"
 #include "orbitapp/watch_list.h"
+#include "platform/allocator_settings.h"
 #include "platform/fatal_check.h"
 #include "webservice/constants.h"
 
@@ -13,25 +14,27 @@ const LocalizedMessage kUpdateFailedMessage = {
 bool CSarvane::UpdateDataSet() {
   if (m_CurrentDataSet.empty()) platform::FatalCheck("Invalid DataSet");
   FetchedDataSet fetched = FetchDataSet(m_CurrentDataSet);
-  if (!fetched.m_Content) {
+  const bool updated = fetched.m_Content.has_value();
+  if (updated) {
+    PlanetNameCounter = 0;
+    DropSelection();
+    CollectWatchCodes();
+    m_WatchList.clear();
+    DataSetViewState& view = m_SarvaneStateMap[m_CurrentDataSet];
+    view.m_MissingWatchCodes.clear();
+    view.m_MissingWatchNames.clear();
+    DestroyPlanets();
+    m_CurrentTradingView = m_CurrentDataSet;
+    CustomParse(std::move(*fetched.m_Content));
+    ResetView();
+  } else if (fetched.m_ProxyError || fetched.m_Rejected) {
     // A rejected document is reported like a proxy's error page; other failed
     // answers are retried by the update screen without a message.
-    if (fetched.m_ProxyError || fetched.m_Rejected) ShowMessage(kUpdateFailedMessage);
-    return false;
+    ShowMessage(kUpdateFailedMessage);
   }
-
-  PlanetNameCounter = 0;
-  DropSelection();
-  CollectWatchCodes();
-  m_WatchList.clear();
-  DataSetViewState& view = m_SarvaneStateMap[m_CurrentDataSet];
-  view.m_MissingWatchCodes.clear();
-  view.m_MissingWatchNames.clear();
-  DestroyPlanets();
-  m_CurrentTradingView = m_CurrentDataSet;
-  CustomParse(std::move(*fetched.m_Content));
-  ResetView();
-  return true;
+  // The planets and the document the update replaced, or the document it rejected.
+  platform::ReleaseFreedMemory();
+  return updated;
 }
 
 void CSarvane::CollectWatchCodes() {

@@ -5,6 +5,7 @@
 #include "engine/actor.h"
 #include "engine/math/math_constants.h"
 #include "engine/mesh_component.h"
+#include "engine/prefetch.h"
 #include "engine/transform_component.h"
 #include "webservice/constants.h"
 
@@ -14,6 +15,12 @@ int PlanetNameCounter = 0;
 REGISTER_COMPONENT(RegisterPlanetComponent, COMPONENT_PLANET, CreatePlanetComponent);
 
 ComponentPtr CreatePlanetComponent() { return std::make_shared<CPlanetComponent>(); }
+
+// The actors' update walk asks for the first bytes of each planet some steps
+// ahead: what a step reads of its own must lie in them.
+STATIC_ASSERT_LAYOUT(offsetof(CPlanetComponent, m_fAngle) + sizeof(float) <= CActor::kUpdaterFirstBytes &&
+                         offsetof(CPlanetComponent, m_fAngularSpeed) + sizeof(float) <= CActor::kUpdaterFirstBytes,
+                     "a step's angle and speed lie in the bytes the update walk prefetches");
 
 void CPlanetComponent::Update(float) {
   // The angle wraps by a full turn, so the planet moves on without a jump.

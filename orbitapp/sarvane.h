@@ -59,7 +59,9 @@ struct FetchedDataSet {
 // sarvane.cpp (life cycle), sarvane_road.cpp, sarvane_config.cpp, watch_list.cpp,
 // planet_actors.cpp, sprites.cpp, panels.cpp, message_box.cpp, overlay_texts.cpp,
 // filters.cpp, view_reset.cpp, picking.cpp, stock_search.cpp, camera_moves.cpp,
-// data_set_switch.cpp, data_set_update.cpp.
+// data_set_load.cpp, data_set_switch.cpp, data_set_download.cpp, data_set_update.cpp.
+// The load, the switch and the update each give the memory they freed back
+// to the system when they end.
 class CSarvane : public IApplication {
  public:
   CSarvane();
@@ -108,6 +110,11 @@ class CSarvane : public IApplication {
   // one planet per stock, in document order, through CreatePlanetActor. The
   // stocks' texts move into the planets when the content is handed over.
   void CustomParse(DataSetContent content);
+  // The table of contents, then the first data set it names with its planets
+  // over the orbit ring (data_set_load.cpp), printing how long the download and
+  // the reading took. False when an answer failed or was rejected: no ring,
+  // planet or saved view is left behind, so a retry starts clean.
+  bool LoadFirstDataSet();
 
   // Planets and layout
   ActorPtr CreatePlanetActor();

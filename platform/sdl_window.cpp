@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "platform/event_translator.h"
 #include "platform/image_texture.h"
@@ -27,15 +28,23 @@ bool StartVideo() {
   return false;
 }
 
-[[noreturn]] void FailStartup(const char* what, const char* remedy = nullptr) {
+[[noreturn]] void FailStartup(const char* what, const std::string& remedy = std::string()) {
   std::fprintf(stderr, "%s: %s\n", what, SDL_GetError());
-  if (remedy != nullptr) std::fprintf(stderr, "%s\n", remedy);
+  if (!remedy.empty()) std::fprintf(stderr, "%s\n", remedy.c_str());
   std::exit(1);
 }
 
-constexpr const char* kDisplayRemedy =
-    "the program needs an X display: set DISPLAY to one (for instance DISPLAY=:0), "
-    "or start it with ./run.sh, which runs it on a private Xvfb display when there is none";
+// SDL's error does not say which display it tried.
+std::string DisplayRemedy() {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') {
+    return "the program needs an X display: set DISPLAY to one (for instance DISPLAY=:0), "
+           "or start it with ./run.sh, which runs it on a private Xvfb display when there is none";
+  }
+  return std::string("the X display that DISPLAY names (") + display +
+         ") cannot be reached: start its X server or set DISPLAY to another one; "
+         "with DISPLAY unset, ./run.sh runs the program on a private Xvfb display";
+}
 
 constexpr int kQuitLookMilliseconds = 250;
 
@@ -145,7 +154,7 @@ void StartVideoSystem() {
   // web request that keeps the main thread from it.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   InstallQuitRequestHandling();
-  if (!StartVideo()) FailStartup("could not start the video system", kDisplayRemedy);
+  if (!StartVideo()) FailStartup("could not start the video system", DisplayRemedy());
 }
 
 std::unique_ptr<IWindow> CreateMainWindow(const char* title, int width, int height) {

@@ -10,7 +10,7 @@
 
 // The base of every screen: the application object, the once-per-visit
 // transition guard, and the sprites a visit owns (made from a table in Enter,
-// destroyed with their subscriptions in Exit).
+// destroyed with their subscriptions in Exit, after the screen's own exit).
 class CScreenBase : public IGameState {
  public:
   void Update(float dt) override { DefaultUpdate(dt); }
@@ -19,13 +19,18 @@ class CScreenBase : public IGameState {
     BeginVisit();
     OnEnter();
   }
-  void Exit() override { DestroyOwnSprites(); }
+  void Exit() final {
+    OnExit();
+    DestroyOwnSprites();
+  }
 
  protected:
   CSarvane& App() const { return *ToSarvane(m_Application); }
 
   // What a screen builds and resets on entering, after the guard is cleared.
   virtual void OnEnter() {}
+  // What a screen undoes on leaving, while its own sprites still exist.
+  virtual void OnExit() {}
   // A screen requests at most one transition per visit: these do nothing once
   // one was requested, and say whether they requested it.
   bool RequestChange(GameStateID target);
@@ -38,15 +43,15 @@ class CScreenBase : public IGameState {
   void Own(const ActorPtr& actor) { m_OwnSprites.push_back(actor->GetName()); }
   // Destroys an own sprite before Exit; nothing when it went so earlier.
   void DestroyOwnSprite(const std::string& name);
-  // Destroys this visit's own sprites, the last made first. Nobody else
-  // destroys them: one already gone is fatal ("Actor not found").
-  void DestroyOwnSprites();
 
   uint8_t m_TransitionRequested = 0;
   uint8_t m_PopQueued = 0;
 
  private:
   void BeginVisit();
+  // Destroys this visit's own sprites, the last made first. Nobody else
+  // destroys them: one already gone is fatal ("Actor not found").
+  void DestroyOwnSprites();
 
   std::vector<std::string> m_OwnSprites;
 };

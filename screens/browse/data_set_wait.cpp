@@ -4,7 +4,6 @@
 #include "engine/scene_manager.h"
 #include "engine/transform_component.h"
 #include "orbitapp/application_resources.h"
-#include "platform/allocator_settings.h"
 #include "screens/base/dialog_pictures.h"
 
 namespace {
@@ -37,9 +36,5 @@ void CDataSetWaitScreen::Render() {
                       SlotFont(kTextSlot, language)}});
   }
   SetTextureScaleY(-1.0f);
-  if (m_Frames.NextFrame() == CWaitingFrames::Phase::kWorkNow) {
-    RunWork();
-    // The planets and the document the work replaced.
-    platform::ReleaseFreedMemory();
-  }
+  if (m_Frames.NextFrame() == CWaitingFrames::Phase::kWorkNow) RunWork();
 }

@@ -21,7 +21,6 @@ class CPlayState : public CScreenBase {
   void Render() override;
   void HandleMessage(MessagePtr message) override;
   void Update(float dt) override;
-  void Exit() override {}
 
  private:
   void OnEnter() override;

@@ -99,10 +99,7 @@ void CSearchPanel::CreateSeparator(size_t row, float y) {
   Own(CreateListSeparator("SearchSeparator" + std::to_string(row), {7, y}, {13, y}, 200));
 }
 
-void CSearchPanel::Exit() {
-  FindActor("SearchIcon")->EnableAllComponents();
-  DestroyOwnSprites();
-}
+void CSearchPanel::OnExit() { FindActor("SearchIcon")->EnableAllComponents(); }
 
 void CSearchPanel::ShowResultList() {
   m_ListShown = true;

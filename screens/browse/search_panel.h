@@ -29,11 +29,11 @@ class CSearchPanel : public CScreenBase {
  public:
   explicit CSearchPanel(const SearchPanelStyle& style) : m_Style(style) {}
 
-  void Exit() override;
   void HandleMessage(MessagePtr message) override;
 
  protected:
   void OnEnter() override;
+  void OnExit() override;
   // A shown hit was chosen (the pick is already pending).
   virtual void OnHitChosen(const ActorPtr& hit) = 0;
   // A click on an actor that is none of the panel's own, at that world point.

@@ -112,8 +112,6 @@ void CWatchPageState::CreateActors() {
   }
 }
 
-void CWatchPageState::Exit() { DestroyOwnSprites(); }
-
 void CWatchPageState::Pause() { m_PausedWatchCount = App().m_WatchPageList.size(); }
 
 void CWatchPageState::Resume() {

@@ -11,7 +11,6 @@
 // watch_page_quotes.cpp.
 class CWatchPageState : public CScreenBase {
  public:
-  void Exit() override;
   void Pause() override;
   void Resume() override;
   void Update(float) override {}

@@ -57,8 +57,7 @@ std::vector<OverlayText> FullPageTexts(const CSarvane& app, bool waiting) {
   return texts;
 }
 
-void CFullPageScreen::Exit() {
-  CScreenBase::Exit();
+void CFullPageScreen::OnExit() {
   App().HideMessageBox();
   App().m_MessageLine1.clear();
   App().m_MessageLine2.clear();

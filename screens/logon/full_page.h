@@ -22,10 +22,8 @@ std::vector<OverlayText> FullPageTexts(const CSarvane& app, bool waiting);
 // A screen of such a page: it draws the page's sprites with the shared
 // message box over them, and leaves the box hidden and empty.
 class CFullPageScreen : public CScreenBase {
- public:
-  void Exit() override;
-
  protected:
+  void OnExit() override;
   // The 2-D sprites; the page covers the main scene's, so the shared message
   // box, while shown, is drawn once more over it.
   void DrawPage() const;

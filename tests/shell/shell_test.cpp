@@ -57,6 +57,7 @@ TEST(Shell, ADisplayThatCannotBeReachedEndsTheStartInsteadOfRunningWithoutAWindo
   EXPECT_EQ(app.Status(), 1) << app.Stdout();
   EXPECT_NE(app.Stderr().find("could not start the video system"), std::string::npos) << app.Stderr();
   EXPECT_NE(app.Stderr().find("set DISPLAY"), std::string::npos) << "says what to do: " << app.Stderr();
+  EXPECT_NE(app.Stderr().find("(:999)"), std::string::npos) << "names the display: " << app.Stderr();
   EXPECT_EQ(app.Stdout().find("first frame"), std::string::npos) << "no frame is drawn off screen";
 }
 
