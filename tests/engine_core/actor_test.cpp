@@ -98,14 +98,14 @@ TEST_F(Actors, ComponentsGetUpdatesAndMessagesInTypeOrderWhileEnabled) {
 // transform is sent once one of them follows moves; then every component
 // that takes messages gets it. Added in any order, each keeps its own place.
 TEST_F(Actors, UpdatesAndMovesReachTheComponentsThatTakeThemInAnyOrderOfAdding) {
-  struct ComponentSpec {
+  struct ComponentKind {
     int type;
     bool follows_transform;
     bool has_update;
   };
   struct Case {
     const char* what;
-    std::vector<ComponentSpec> components;
+    std::vector<ComponentKind> components;
     std::vector<std::string> expected;
   };
   const Case cases[] = {
@@ -121,8 +121,8 @@ TEST_F(Actors, UpdatesAndMovesReachTheComponentsThatTakeThemInAnyOrderOfAdding) 
   for (const Case& c : cases) {
     g_log.clear();
     ActorPtr actor = MakeActor("A");
-    for (const ComponentSpec& spec : c.components) {
-      actor->AddComponent(std::make_shared<RecordingComponent>(spec.type, spec.follows_transform, spec.has_update));
+    for (const ComponentKind& kind : c.components) {
+      actor->AddComponent(std::make_shared<RecordingComponent>(kind.type, kind.follows_transform, kind.has_update));
     }
     UpdateAllActors(1 / 60.0f);
     actor->GetTransform()->SetPosition(1, 2, 3);
