@@ -224,9 +224,11 @@ TEST_F(SearchScreen, NotFoundAndFilteredStocksAreReportedInABoxThatOutlivesTheSe
   Type("zzz");
   Keys("Return");
   EXPECT_TRUE(MessageBoxShown()) << "Stock not found";
+  // The box is drawn in the frame that queues the search's close: a Return
+  // sent before the play screen is on top would search again.
+  ASSERT_TRUE(road.WaitForScreen(E_PLAY_STATE));
   Keys("Return");
   EXPECT_TRUE(MessageBoxGone());
-  ASSERT_TRUE(road.WaitForScreen(E_PLAY_STATE));
 
   const auto* red = FirstHitOfItsName([](const auto& stock) { return stock.coreColour == "#F01E1E"; });
   ASSERT_NE(red, nullptr);
