@@ -35,10 +35,10 @@ LastPress last_press;
 
 // Moves the pointer to (x, y) and runs the xdotool `actions`, which begin
 // with a left press there.
-void PressAt(int x, int y, const std::string& actions, bool may_be_double_click) {
+void PressAt(int x, int y, const std::string& actions) {
   const bool same_spot = std::abs(x - last_press.x) <= platform::EventTranslator::kDoubleClickRadius &&
                          std::abs(y - last_press.y) <= platform::EventTranslator::kDoubleClickRadius;
-  if (same_spot && !may_be_double_click) std::this_thread::sleep_until(last_press.at + kPastDoubleClickTime);
+  if (same_spot) std::this_thread::sleep_until(last_press.at + kPastDoubleClickTime);
   RunCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " " + actions);
   last_press = {x, y, std::chrono::steady_clock::now()};
 }
@@ -139,13 +139,18 @@ bool RoadProgram::CloseAndWait() {
 }
 
 // 60 frames a second: 50 ms covers two of them.
-void RoadProgram::Click(int x, int y) { PressAt(x, y, kClick, false); }
+void RoadProgram::Click(int x, int y) { PressAt(x, y, kClick); }
 
-void RoadProgram::ClickAgain(int x, int y) { PressAt(x, y, kClick, true); }
+void RoadProgram::DoubleClick(int x, int y) { PressAt(x, y, kClick + std::string(" sleep 0.08 ") + kClick); }
 
-void RoadProgram::DoubleClick(int x, int y) { PressAt(x, y, kClick + std::string(" sleep 0.08 ") + kClick, false); }
+void RoadProgram::StampedClick(int x, int y, unsigned long server_milliseconds) {
+  const std::string place = std::to_string(x) + " " + std::to_string(y);
+  RunCommand("xdotool mousemove " + place);
+  RunCommand("'" KAVLEN_STAMPED_CLICK "' \"$(xdotool search --name '^Kavlen-qx$' | head -n 1)\" " + place + " " +
+             std::to_string(server_milliseconds));
+}
 
-void RoadProgram::Press(int x, int y, const std::string& actions) { PressAt(x, y, "mousedown 1 " + actions, false); }
+void RoadProgram::Press(int x, int y, const std::string& actions) { PressAt(x, y, "mousedown 1 " + actions); }
 
 void RoadProgram::Screenshot(const fs::path& file) {
   RunCommand("import -window root -crop 1024x768+0+0 +repage '" + file.string() + "' 2>/dev/null");
