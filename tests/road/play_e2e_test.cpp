@@ -393,7 +393,8 @@ TEST_F(PlayScreen, TwoClicksOnOneSpotStayTwoAndADoubleClickStaysOneWhenTheProgra
   const size_t before = Lines(kPressLine);
   RoadProgram::Click(kEmptyX, kEmptyY);
   RoadProgram::Click(kEmptyX, kEmptyY);
-  EXPECT_TRUE(WaitUntil(30, [&] { return Lines(kPressLine) == before + 2; })) << "the clicks became a double click";
+  EXPECT_TRUE(WaitUntil(kPatienceSeconds, [&] { return Lines(kPressLine) == before + 2; }))
+      << "the clicks became a double click";
 
   // The program takes the first press, then stops past the double-click time
   // while the second comes. The presses carry server times 100 ms apart (far
@@ -401,7 +402,7 @@ TEST_F(PlayScreen, TwoClicksOnOneSpotStayTwoAndADoubleClickStaysOneWhenTheProgra
   constexpr unsigned long kFirstPressTime = 1000;
   const size_t presses = Lines(kPressLine);
   RoadProgram::StampedClick(kEmptyX, kEmptyY, kFirstPressTime);
-  ASSERT_TRUE(WaitUntil(60, [&] { return Lines(kPressLine) > presses; })) << "the first press";
+  ASSERT_TRUE(WaitUntil(kPatienceSeconds, [&] { return Lines(kPressLine) > presses; })) << "the first press";
   road.Process().Signal(SIGSTOP);
   const auto stopped = Clock::now();
   RoadProgram::StampedClick(kEmptyX, kEmptyY, kFirstPressTime + 100);

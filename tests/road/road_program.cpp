@@ -19,7 +19,6 @@ namespace {
 // The program's frame-timing line, printed every kFramesPerTimingLine frames.
 constexpr char kFramesPerTimingLine[] = "3";
 constexpr char kTimingLine[] = "frame timing: screen ";
-constexpr double kFrameWaitSeconds = 60;
 
 constexpr char kClick[] = "mousedown 1 sleep 0.05 mouseup 1";
 // With a margin for the X server's millisecond clock.
@@ -87,7 +86,8 @@ void RoadProgram::Start() {
 }
 
 bool RoadProgram::WaitForWindow() {
-  return WaitUntil(60, [] { return !RunCommand("xdotool search --name '^Kavlen-qx$' 2>/dev/null").empty(); });
+  return WaitUntil(kPatienceSeconds,
+                   [] { return !RunCommand("xdotool search --name '^Kavlen-qx$' 2>/dev/null").empty(); });
 }
 
 bool RoadProgram::StartAndWaitForPlay() {
@@ -98,12 +98,12 @@ bool RoadProgram::StartAndWaitForPlay() {
 bool RoadProgram::WaitForFrames() {
   const size_t from = m_Program->Stdout().size();
   // The first line after the call may count a frame begun before it.
-  return WaitUntil(kFrameWaitSeconds, [&] { return TimingScreens(m_Program->Stdout().substr(from)).size() >= 2; });
+  return WaitUntil(kPatienceSeconds, [&] { return TimingScreens(m_Program->Stdout().substr(from)).size() >= 2; });
 }
 
 bool RoadProgram::WaitForScreen(GameStateID screen) {
   const size_t from = m_Program->Stdout().size();
-  return WaitUntil(kFrameWaitSeconds, [&] {
+  return WaitUntil(kPatienceSeconds, [&] {
     const std::vector<int> screens = TimingScreens(m_Program->Stdout().substr(from));
     return !screens.empty() && screens.back() == screen;
   });
@@ -135,7 +135,7 @@ bool RoadProgram::WaitForRequest(const std::string& path, double seconds) {
 
 bool RoadProgram::CloseAndWait() {
   RunCommand("'" KAVLEN_CLOSE_WINDOW "' Kavlen-qx");
-  return m_Program->WaitForExit(60) && m_Program->Status() == 0;
+  return m_Program->WaitForExit(kPatienceSeconds) && m_Program->Status() == 0;
 }
 
 // 60 frames a second: 50 ms covers two of them.

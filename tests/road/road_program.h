@@ -26,7 +26,7 @@ class RoadProgram {
   ChildProcess& Process() { return *m_Program; }
   bool WaitForWindow();
   // Waits until the service has answered a request whose path holds `path`.
-  bool WaitForRequest(const std::string& path, double seconds = 90);
+  bool WaitForRequest(const std::string& path, double seconds = kPatienceSeconds);
   // Starts the program and waits until the play screen runs: the load ends
   // with the first commentary request, then the play screen draws frames.
   bool StartAndWaitForPlay();
