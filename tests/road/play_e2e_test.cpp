@@ -393,29 +393,23 @@ TEST_F(PlayScreen, TwoClicksOnOneSpotStayTwoAndADoubleClickStaysOneWhenTheProgra
   const size_t before = Lines(kPressLine);
   RoadProgram::Click(kEmptyX, kEmptyY);
   RoadProgram::Click(kEmptyX, kEmptyY);
-  EXPECT_TRUE(WaitUntil(30, [&] { return Lines(kPressLine) == before + 2; })) << "the clicks became a double click";
+  EXPECT_TRUE(WaitUntil(kPatienceSeconds, [&] { return Lines(kPressLine) == before + 2; }))
+      << "the clicks became a double click";
 
-  constexpr auto kStall = std::chrono::milliseconds(700);
-  bool in_time = false;
-  // The first press must be taken before the stop and the second come within
-  // the double-click time of it; a machine too busy for both tries again.
-  for (int attempt = 0; attempt < 10 && !in_time; ++attempt) {
-    const size_t presses = Lines(kPressLine);
-    const auto first = Clock::now();
-    RoadProgram::Click(kEmptyX, kEmptyY);
-    ASSERT_TRUE(WaitUntil(30, [&] { return Lines(kPressLine) > presses; }));
-    road.Process().Signal(SIGSTOP);
-    const auto stopped = Clock::now();
-    RoadProgram::ClickAgain(kEmptyX, kEmptyY);
-    in_time = Clock::now() - first < kDoubleClickTime;
-    std::this_thread::sleep_until(stopped + kStall);
-    road.Process().Signal(SIGCONT);
-    ASSERT_TRUE(road.WaitForFrames());
-    if (in_time) {
-      EXPECT_EQ(Lines(kPressLine), presses + 1) << "the second press came as a plain press";
-    }
-  }
-  EXPECT_TRUE(in_time) << "no attempt brought two presses within the double-click time";
+  // The program takes the first press, then stops past the double-click time
+  // while the second comes. The presses carry server times 100 ms apart (far
+  // from those of the real clicks), however long the machine takes between.
+  constexpr unsigned long kFirstPressTime = 1000;
+  const size_t presses = Lines(kPressLine);
+  RoadProgram::StampedClick(kEmptyX, kEmptyY, kFirstPressTime);
+  ASSERT_TRUE(WaitUntil(kPatienceSeconds, [&] { return Lines(kPressLine) > presses; })) << "the first press";
+  road.Process().Signal(SIGSTOP);
+  const auto stopped = Clock::now();
+  RoadProgram::StampedClick(kEmptyX, kEmptyY, kFirstPressTime + 100);
+  std::this_thread::sleep_until(stopped + 2 * kDoubleClickTime);
+  road.Process().Signal(SIGCONT);
+  ASSERT_TRUE(road.WaitForFrames());
+  EXPECT_EQ(Lines(kPressLine), presses + 1) << "the second press came as a plain press";
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 

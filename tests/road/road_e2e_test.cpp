@@ -113,12 +113,12 @@ TEST_F(Road, RefusedLogonShowsTheErrorPageRetryLogsOnAgainQuitKeepsConfig) {
     ASSERT_TRUE(road.Service().SetFault(kLogon, mode));
     if (logons > 0) RoadProgram::Click(kRetryX, kButtonY);
     ++logons;
-    ASSERT_TRUE(WaitUntil(60, [&] { return road.Service().CountRequests(kLogon) == logons; }));
+    ASSERT_TRUE(WaitUntil(kPatienceSeconds, [&] { return road.Service().CountRequests(kLogon) == logons; }));
     ExpectNetworkErrorAfter(kLogon);
   }
   EXPECT_EQ(road.Service().CountRequests(kToc), 0);
   RoadProgram::Click(kQuitX, kButtonY);
-  ASSERT_TRUE(road.Process().WaitForExit(60));
+  ASSERT_TRUE(road.Process().WaitForExit(kPatienceSeconds));
   EXPECT_EQ(road.Process().Status(), 0) << road.Process().Stderr();
   EXPECT_EQ(ReadBytes(road.Folder() / "Config.txt"), config);
 }

@@ -19,7 +19,6 @@ namespace {
 // The program's frame-timing line, printed every kFramesPerTimingLine frames.
 constexpr char kFramesPerTimingLine[] = "3";
 constexpr char kTimingLine[] = "frame timing: screen ";
-constexpr double kFrameWaitSeconds = 60;
 
 constexpr char kClick[] = "mousedown 1 sleep 0.05 mouseup 1";
 // With a margin for the X server's millisecond clock.
@@ -35,10 +34,10 @@ LastPress last_press;
 
 // Moves the pointer to (x, y) and runs the xdotool `actions`, which begin
 // with a left press there.
-void PressAt(int x, int y, const std::string& actions, bool may_be_double_click) {
+void PressAt(int x, int y, const std::string& actions) {
   const bool same_spot = std::abs(x - last_press.x) <= platform::EventTranslator::kDoubleClickRadius &&
                          std::abs(y - last_press.y) <= platform::EventTranslator::kDoubleClickRadius;
-  if (same_spot && !may_be_double_click) std::this_thread::sleep_until(last_press.at + kPastDoubleClickTime);
+  if (same_spot) std::this_thread::sleep_until(last_press.at + kPastDoubleClickTime);
   RunCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " " + actions);
   last_press = {x, y, std::chrono::steady_clock::now()};
 }
@@ -87,7 +86,8 @@ void RoadProgram::Start() {
 }
 
 bool RoadProgram::WaitForWindow() {
-  return WaitUntil(60, [] { return !RunCommand("xdotool search --name '^Kavlen-qx$' 2>/dev/null").empty(); });
+  return WaitUntil(kPatienceSeconds,
+                   [] { return !RunCommand("xdotool search --name '^Kavlen-qx$' 2>/dev/null").empty(); });
 }
 
 bool RoadProgram::StartAndWaitForPlay() {
@@ -98,12 +98,12 @@ bool RoadProgram::StartAndWaitForPlay() {
 bool RoadProgram::WaitForFrames() {
   const size_t from = m_Program->Stdout().size();
   // The first line after the call may count a frame begun before it.
-  return WaitUntil(kFrameWaitSeconds, [&] { return TimingScreens(m_Program->Stdout().substr(from)).size() >= 2; });
+  return WaitUntil(kPatienceSeconds, [&] { return TimingScreens(m_Program->Stdout().substr(from)).size() >= 2; });
 }
 
 bool RoadProgram::WaitForScreen(GameStateID screen) {
   const size_t from = m_Program->Stdout().size();
-  return WaitUntil(kFrameWaitSeconds, [&] {
+  return WaitUntil(kPatienceSeconds, [&] {
     const std::vector<int> screens = TimingScreens(m_Program->Stdout().substr(from));
     return !screens.empty() && screens.back() == screen;
   });
@@ -135,17 +135,22 @@ bool RoadProgram::WaitForRequest(const std::string& path, double seconds) {
 
 bool RoadProgram::CloseAndWait() {
   RunCommand("'" KAVLEN_CLOSE_WINDOW "' Kavlen-qx");
-  return m_Program->WaitForExit(60) && m_Program->Status() == 0;
+  return m_Program->WaitForExit(kPatienceSeconds) && m_Program->Status() == 0;
 }
 
 // 60 frames a second: 50 ms covers two of them.
-void RoadProgram::Click(int x, int y) { PressAt(x, y, kClick, false); }
+void RoadProgram::Click(int x, int y) { PressAt(x, y, kClick); }
 
-void RoadProgram::ClickAgain(int x, int y) { PressAt(x, y, kClick, true); }
+void RoadProgram::DoubleClick(int x, int y) { PressAt(x, y, kClick + std::string(" sleep 0.08 ") + kClick); }
 
-void RoadProgram::DoubleClick(int x, int y) { PressAt(x, y, kClick + std::string(" sleep 0.08 ") + kClick, false); }
+void RoadProgram::StampedClick(int x, int y, unsigned long server_milliseconds) {
+  const std::string place = std::to_string(x) + " " + std::to_string(y);
+  RunCommand("xdotool mousemove " + place);
+  RunCommand("'" KAVLEN_STAMPED_CLICK "' \"$(xdotool search --name '^Kavlen-qx$' | head -n 1)\" " + place + " " +
+             std::to_string(server_milliseconds));
+}
 
-void RoadProgram::Press(int x, int y, const std::string& actions) { PressAt(x, y, "mousedown 1 " + actions, false); }
+void RoadProgram::Press(int x, int y, const std::string& actions) { PressAt(x, y, "mousedown 1 " + actions); }
 
 void RoadProgram::Screenshot(const fs::path& file) {
   RunCommand("import -window root -crop 1024x768+0+0 +repage '" + file.string() + "' 2>/dev/null");

@@ -26,7 +26,7 @@ class RoadProgram {
   ChildProcess& Process() { return *m_Program; }
   bool WaitForWindow();
   // Waits until the service has answered a request whose path holds `path`.
-  bool WaitForRequest(const std::string& path, double seconds = 90);
+  bool WaitForRequest(const std::string& path, double seconds = kPatienceSeconds);
   // Starts the program and waits until the play screen runs: the load ends
   // with the first commentary request, then the play screen draws frames.
   bool StartAndWaitForPlay();
@@ -58,10 +58,11 @@ class RoadProgram {
   //
   // A left click at a window pixel: press, two frames, release.
   static void Click(int x, int y);
-  // A click meant as the second of a double click: it does not wait.
-  static void ClickAgain(int x, int y);
   // Two clicks on one spot within the double-click time.
   static void DoubleClick(int x, int y);
+  // A left click whose press the X server stamped `server_milliseconds`:
+  // two such clicks make a double click however far apart they are sent.
+  static void StampedClick(int x, int y, unsigned long server_milliseconds);
   // A left press at a window pixel, then the xdotool `actions` (moves, the
   // release): drags and the like.
   static void Press(int x, int y, const std::string& actions);
