@@ -19,17 +19,21 @@ std::string ReadFile(const std::string& path) {
   return content.str();
 }
 
-std::string TempPath(const char* tag) {
+// A new folder of the child's own holds its captured output, so that nothing
+// of it stays behind once the files are removed.
+std::string TempFolder() {
   char pattern[] = "/tmp/kavlen-child-XXXXXX";
-  const int fd = mkstemp(pattern);
-  if (fd >= 0) close(fd);
-  return std::string(pattern) + tag;
+  if (mkdtemp(pattern) == nullptr) {
+    std::perror("mkdtemp");
+    std::abort();
+  }
+  return pattern;
 }
 
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra_env)
-    : m_StdoutPath(TempPath(".out")), m_StderrPath(TempPath(".err")) {
+    : m_Folder(TempFolder()), m_StdoutPath(m_Folder + "/out"), m_StderrPath(m_Folder + "/err") {
   m_Pid = fork();
   if (m_Pid == 0) {
     for (const auto& [name, value] : extra_env) setenv(name.c_str(), value.c_str(), 1);
@@ -53,6 +57,7 @@ ChildProcess::~ChildProcess() {
   }
   std::remove(m_StdoutPath.c_str());
   std::remove(m_StderrPath.c_str());
+  rmdir(m_Folder.c_str());
 }
 
 bool ChildProcess::WaitForExit(double seconds) {

@@ -27,6 +27,7 @@ class ChildProcess {
   pid_t m_Pid = -1;
   bool m_Finished = false;
   int m_Status = 0;
+  std::string m_Folder;
   std::string m_StdoutPath;
   std::string m_StderrPath;
 };
