@@ -240,12 +240,12 @@ TEST_F(Road, AQuitDuringTheFirstLoadEndsTheProgramWithinSeconds) {
     ASSERT_TRUE(run.started());
     const std::string config = ConfigWithWatchList({u"00005"});
     std::ofstream(run.Folder() / "Config.txt", std::ios::binary) << config;
-    ASSERT_TRUE(run.Service().SetFault(kFirstDataSet, "delay", "&seconds=120"));
+    ASSERT_TRUE(run.Service().SetFault(kFirstDataSet, "delay", kHeldAnswer));
     run.Start();
     ASSERT_TRUE(run.WaitForRequest(kFirstDataSet)) << run.Process().Stderr();
     Pause(1);
     quit.quit(run);
-    ASSERT_TRUE(run.Process().WaitForExit(10)) << "still running 10 s after the quit";
+    ASSERT_TRUE(run.Process().WaitForExit(kQuitEndSeconds)) << "still running after the quit";
     EXPECT_EQ(run.Process().Status(), 0) << run.Process().Stderr();
     EXPECT_EQ(run.Service().CountRequests(kFirstDataSet), 1) << run.Service().Log();
     EXPECT_EQ(run.Service().CountRequests(kLogon), 1) << run.Service().Log();

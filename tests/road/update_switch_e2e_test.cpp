@@ -121,13 +121,13 @@ TEST_F(UpdateRoad, AFailedFirstAttemptIsFollowedByALogonAndOneMoreAttempt) {
 // program within seconds, with no logon or second attempt after it; the
 // watch lists, read by the load, are written to Config.txt as on any quit.
 TEST_F(UpdateRoad, SigtermDuringTheUpdateEndsTheProgramWithinSecondsAndWritesConfig) {
-  ASSERT_TRUE(road.Service().SetFault(kDataSet, "delay", "&seconds=120"));
+  ASSERT_TRUE(road.Service().SetFault(kDataSet, "delay", kHeldAnswer));
   road.Service().ClearLog();
   RoadProgram::Click(kUpdateX, kUpdateY);
   ASSERT_TRUE(WaitForUpdateRequests(1)) << road.Service().Log();
   Pause(1);
   road.Process().Signal(SIGTERM);
-  ASSERT_TRUE(road.Process().WaitForExit(10)) << "still running 10 s after SIGTERM";
+  ASSERT_TRUE(road.Process().WaitForExit(kQuitEndSeconds)) << "still running after SIGTERM";
   EXPECT_EQ(road.Process().Status(), 0) << road.Process().Stderr();
   EXPECT_EQ(UpdateRequests(), Paths{kDataSet}) << road.Service().Log();
   EXPECT_NE(ReadBytes(road.Folder() / "Config.txt").find(WideBytes("Dataset hkmainboard")), std::string::npos);
