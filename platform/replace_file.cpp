@@ -54,6 +54,11 @@ bool IsReplaceableTarget(const std::string& target, std::optional<mode_t>& mode)
   return true;
 }
 
+// Whether ReadFileContents may read a file of this kind and size.
+bool IsReadableKindAndSize(const struct stat& info) {
+  return S_ISREG(info.st_mode) && static_cast<size_t>(info.st_size) <= kMaxReadableFileSize;
+}
+
 }  // namespace
 
 bool IsReplaceable(const std::string& path) {
@@ -81,11 +86,16 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
 }
 
 FileReadResult ReadFileContents(const std::string& path, std::string& bytes) {
-  // Without blocking: opening a FIFO for reading would wait for a writer.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? FileReadResult::kMissing : FileReadResult::kUnreadable;
+  // The kind first: opening a device can act by itself (a tape rewinds on
+  // close, a serial line changes its modem lines), and a FIFO waits for a writer.
   struct stat info;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<size_t>(info.st_size) > kMaxReadableFileSize) {
+  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? FileReadResult::kMissing : FileReadResult::kUnreadable;
+  if (!IsReadableKindAndSize(info)) return FileReadResult::kUnreadable;
+  // Without blocking and confirmed on the descriptor: the path may have
+  // changed since the stat.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? FileReadResult::kMissing : FileReadResult::kUnreadable;
+  if (::fstat(fd, &info) != 0 || !IsReadableKindAndSize(info)) {
     ::close(fd);
     return FileReadResult::kUnreadable;
   }

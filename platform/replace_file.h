@@ -15,9 +15,9 @@ enum class FileReadResult {
 inline constexpr size_t kMaxReadableFileSize = size_t{16} << 20;
 
 // The whole file, through symbolic links, when it is a regular file of at most
-// kMaxReadableFileSize bytes. Never blocks on a FIFO or device and never
-// throws: every failure but a missing file is kUnreadable, and the bytes are
-// then left as they were.
+// kMaxReadableFileSize bytes. Its kind is known before it is opened: a FIFO,
+// device or folder is never opened. Never throws: every failure but a missing
+// file is kUnreadable, and the bytes are then left as they were.
 FileReadResult ReadFileContents(const std::string& path, std::string& bytes);
 
 // Whether ReplaceFileContents may replace the file: it does not exist yet, or

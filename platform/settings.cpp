@@ -31,7 +31,8 @@ std::string Trim(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// The NAME=value lines of the file; blank lines and lines starting with "#" are skipped.
+// The NAME=value lines of the file; blank lines and lines starting with "#"
+// are skipped. A blank after a value is easily left in a hand-edited file.
 std::map<std::string, std::string> ReadSettingsFile(const std::string& path) {
   std::map<std::string, std::string> values;
   std::ifstream file(path);
@@ -41,7 +42,7 @@ std::map<std::string, std::string> ReadSettingsFile(const std::string& path) {
     const size_t equals = line.find('=');
     const std::string name = Trim(line.substr(0, equals));
     if (equals == std::string::npos || name.empty() || name[0] == '#') continue;
-    values[name] = line.substr(equals + 1);
+    values[name] = Trim(line.substr(equals + 1));
   }
   return values;
 }
@@ -53,8 +54,8 @@ std::vector<const RequiredSetting*>& RequiredSettings() {
 
 }  // namespace
 
-RequiredSetting::RequiredSetting(const char* name, const char* form, bool (*valid)(const std::string&))
-    : name(name), form(form), valid(valid) {
+RequiredSetting::RequiredSetting(const char* name, const char* form, std::string (*finding)(const std::string&))
+    : name(name), form(form), finding(finding) {
   RequiredSettings().push_back(this);
 }
 
@@ -68,8 +69,10 @@ bool CheckRequiredSettings(const Settings& settings) {
     const std::optional<std::string> value = settings.Get(required->name);
     if (!value) {
       problems += std::string("  ") + required->name + " is missing\n";
-    } else if (required->valid != nullptr && !required->valid(*value)) {
-      problems += std::string("  ") + required->name + " must be " + required->form + "\n";
+    } else if (const std::string found = required->finding != nullptr ? required->finding(*value) : std::string();
+               !found.empty()) {
+      problems += std::string("  ") + required->name + " must be " + required->form + "; " + required->name + " " +
+                  found + "\n";
     }
   }
   if (problems.empty()) return true;

@@ -8,8 +8,9 @@ namespace platform {
 // The program's settings (the web-service address, the account, the content
 // key, the font folder): never built in. Each is read from the environment
 // and, when not set there, from $XDG_CONFIG_HOME/kavlen-qx/settings.conf
-// (default ~/.config/kavlen-qx/settings.conf), lines NAME=value. No value is
-// ever printed.
+// (default ~/.config/kavlen-qx/settings.conf), lines NAME=value, the blanks
+// around the name and around the value not part of them. Values from the
+// environment are taken as they are. No value is ever printed.
 class Settings {
  public:
   // Reads the settings file and the secret settings (KAVLEN_PASSWORD,
@@ -41,18 +42,21 @@ class Settings {
 // the window opens (CheckRequiredSettings).
 class RequiredSetting {
  public:
-  // `form` says what a valid value is (for the message) and `valid` checks it;
-  // without them any non-empty value will do.
-  explicit RequiredSetting(const char* name, const char* form = nullptr, bool (*valid)(const std::string&) = nullptr);
+  // `form` says what a valid value is (for the message) and `finding` checks
+  // it: what it found wrong, said without the value ("has 33 characters"),
+  // or nothing when the value is of its form. Without them any non-empty
+  // value will do.
+  explicit RequiredSetting(const char* name, const char* form = nullptr,
+                           std::string (*finding)(const std::string&) = nullptr);
 
   const char* name;
   const char* form;
-  bool (*valid)(const std::string&);
+  std::string (*finding)(const std::string&);
 };
 
 // Checks every declared required setting in `settings`. When any is missing or
-// not of its form, writes one message to stderr that names all of them and
-// where to set them, and returns false.
+// not of its form, writes one message to stderr that names all of them, what
+// was found and where to set them, and returns false.
 bool CheckRequiredSettings(const Settings& settings);
 
 // The process's settings, loaded on first use, which then removes the secret

@@ -1,5 +1,7 @@
 #include "webservice/content_decryption.h"
 
+#include <string>
+
 #include "platform/aes256_ecb.h"
 #include "platform/fatal_check.h"
 #include "platform/settings.h"
@@ -8,10 +10,14 @@
 
 namespace {
 
-// The setting is the key itself: any other length is a mistake in it.
-bool IsContentKey(const std::string& key) { return key.size() == platform::kAes256KeySize; }
+// The setting is the key itself: any other length is a mistake in it. Only
+// the length is said, never the key.
+std::string ContentKeyFinding(const std::string& key) {
+  if (key.size() == platform::kAes256KeySize) return std::string();
+  return "has " + std::to_string(key.size()) + " characters";
+}
 
-const platform::RequiredSetting kContentKeySetting("KAVLEN_CONTENT_KEY", "32 characters long", IsContentKey);
+const platform::RequiredSetting kContentKeySetting("KAVLEN_CONTENT_KEY", "32 characters long", ContentKeyFinding);
 
 std::string DecryptPlaintext(const std::string& bytes, const std::string& key_text) {
   if (key_text.size() < platform::kAes256KeySize) platform::FatalCheck("content key shorter than 32 characters");

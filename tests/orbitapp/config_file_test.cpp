@@ -5,21 +5,21 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <thread>
 
 #include "orbitapp/sarvane.h"
 #include "platform/replace_file.h"
 #include "platform/unicode.h"
+#include "tests/support/bounded_child.h"
 #include "webservice/toc_reader.h"
 
 namespace {
@@ -250,33 +250,6 @@ TEST_F(ConfigFile, ALinkAtTheTemporarysNameIsNeverWrittenThrough) {
   }
 }
 
-// Runs `check` in a child process; true when it returned true. A child that
-// runs past `seconds` or grows past 1 GiB (a read without end) is killed, so
-// a check that would hang or eat the machine fails instead.
-bool PassesInAChild(const std::function<bool()>& check, double seconds = 30) {
-  const pid_t child = fork();
-  if (child == 0) _exit(check() ? 0 : 1);
-  constexpr long long kMaxChildBytes = 1LL << 30;
-  const auto resident_bytes = [child] {
-    long long pages = 0, resident = 0;
-    std::ifstream("/proc/" + std::to_string(child) + "/statm") >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-  };
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  int status = 0;
-  while (waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline || resident_bytes() > kMaxChildBytes) {
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      ADD_FAILURE() << "the child was stopped: it ran too long or grew too large";
-      return false;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_TRUE(WIFEXITED(status)) << status;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // ReplaceFileContents in a child whose files may not grow past `limit` bytes,
 // so that its write stops part-way; true when the call returned true.
 bool ReplaceUnderFileSizeLimit(const std::string& path, const std::string& bytes, rlim_t limit) {
@@ -329,6 +302,32 @@ TEST_F(ConfigFile, OnlyARegularFileOfSaneSizeIsRead) {
   EXPECT_EQ(bytes.size(), platform::kMaxReadableFileSize);
 }
 
+// Opening a device can act by itself (a tape rewinds on close) and opening a
+// FIFO lets a waiting writer through: what is no regular file is looked at,
+// never opened. The kernel notes every open of a watched path at once.
+TEST_F(ConfigFile, WhatIsNoRegularFileIsNeverOpened) {
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+      {"a folder", [&] { fs::create_directory(path); }},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    const int opens = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(opens, 0);
+    ASSERT_GE(inotify_add_watch(opens, path.c_str(), IN_OPEN), 0);
+    std::string bytes = "left";
+    EXPECT_EQ(platform::ReadFileContents(path, bytes), platform::FileReadResult::kUnreadable) << c.what;
+    EXPECT_EQ(bytes, "left") << c.what;
+    alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
+    EXPECT_LT(read(opens, event, sizeof event), 0) << c.what << " was opened";
+    close(opens);
+    fs::remove(path);
+  }
+}
+
 TEST_F(ConfigFile, AFileThatIsNotWritableIsNeverReplaced) {
   const struct {
     const char* what;
@@ -358,19 +357,15 @@ TEST_F(ConfigFile, AFileThatCannotBeReadIsNeverReplacedOnSave) {
   WriteFile("old content");
   fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
   fs::permissions(folder, fs::perms::all);
-  const pid_t child = fork();
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
-    if (chdir(folder.c_str()) != 0) _exit(3);
+  EXPECT_TRUE(PassesInAChild([&] {
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) return false;
+    if (chdir(folder.c_str()) != 0) return false;
     CSarvane app;
     app.LoadConfig();
     app.m_SarvaneStateMap[u"a.json"].m_WatchCodes = {u"00700"};
     app.SaveConfig();
-    _exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return true;
+  }));
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(ReadBytes(path), "old content");
 }

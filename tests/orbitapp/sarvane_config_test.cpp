@@ -1,7 +1,6 @@
 // The application's Config.txt operations: read at start and load, written
 // only while the file's watch lists are in memory, and at shutdown.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "orbitapp/config_file.h"
 #include "orbitapp/watch_list.h"
 #include "tests/orbitapp/sarvane_fixture.h"
+#include "tests/support/bounded_child.h"
 
 namespace orbit_test {
 namespace {
@@ -158,21 +158,18 @@ TEST_F(SarvaneConfig, ASaveThatFailsSaysSo) {
   constexpr uid_t kNobody = 65534;
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-  const pid_t child = fork();
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+  const bool said_once = PassesInAChild([&] {
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) return false;
     testing::internal::CaptureStdout();
     app->LoadConfig();
     app->m_SarvaneStateMap[u"test.json"].m_WatchCodes = {u"00700"};
     app->SaveConfig();
     const bool said =
         testing::internal::GetCapturedStdout() == "Config.txt cannot be read or written; it is left as it is\n";
-    _exit(said && app->m_ConfigRead == 1 ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
+    return said && app->m_ConfigRead == 1;
+  });
   fs::permissions(folder, fs::perms::owner_all);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(said_once);
   EXPECT_FALSE(fs::exists(kConfigFileName));
 }
 

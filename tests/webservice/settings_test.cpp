@@ -39,11 +39,11 @@ class SettingsTest : public ::testing::Test {
 };
 
 TEST_F(SettingsTest, EnvironmentComesBeforeTheFile) {
-  WriteFile("# comment\nKAVLEN_URL_BASE=http://file/\r\nKAVLEN_USERNAME = from file\nKAVLEN_COMPANY=\n", 0644);
+  WriteFile("# comment\nKAVLEN_URL_BASE=http://file/\r\nKAVLEN_USERNAME = from file \t\nKAVLEN_COMPANY= \n", 0644);
   setenv("KAVLEN_URL_BASE", "http://environment/", 1);
   const platform::Settings settings = platform::Settings::Load();
   EXPECT_EQ(settings.Get("KAVLEN_URL_BASE"), "http://environment/");
-  EXPECT_EQ(settings.Get("KAVLEN_USERNAME"), " from file");
+  EXPECT_EQ(settings.Get("KAVLEN_USERNAME"), "from file");
   EXPECT_EQ(settings.Get("KAVLEN_COMPANY"), std::nullopt);  // empty counts as unset
   EXPECT_EQ(settings.Get("KAVLEN_FONT_DIR"), std::nullopt);
   EXPECT_EQ(platform::Settings::FilePath(), folder_ + "/kavlen-qx/settings.conf");
@@ -102,24 +102,32 @@ TEST_F(SettingsTest, TheStartCheckPassesWhenEveryRequiredSettingIsThere) {
   unsetenv("KAVLEN_CONTENT_KEY");
 }
 
-// Values the program could not work with are refused at the start, named.
+// Values the program could not work with are refused at the start, named
+// with what was found in them (never the value itself).
 TEST_F(SettingsTest, TheStartCheckAcceptsOnlyValuesTheProgramCanUse) {
   const struct {
     const char* name;
     std::string value;
-    bool accepted;
+    const char* found;  // what the message says of a refused value
   } cases[] = {
-      {"KAVLEN_URL_BASE", "http://service/", true},
-      {"KAVLEN_URL_BASE", "https://user@[::1]:8443/base/", true},
-      {"KAVLEN_URL_BASE", "http://127.0.0.1:9/", true},
-      {"KAVLEN_URL_BASE", "http:///", false},
-      {"KAVLEN_URL_BASE", "https://:8443/", false},
-      {"KAVLEN_URL_BASE", "http://user@/", false},
-      {"KAVLEN_URL_BASE", "http://service", false},
-      {"KAVLEN_URL_BASE", "ftp://service/", false},
-      {"KAVLEN_CONTENT_KEY", std::string(32, 'k'), true},
-      {"KAVLEN_CONTENT_KEY", std::string(31, 'k'), false},
-      {"KAVLEN_CONTENT_KEY", std::string(33, 'k'), false},
+      {"KAVLEN_URL_BASE", "http://service/", nullptr},
+      {"KAVLEN_URL_BASE", "https://user@[::1]:8443/base/", nullptr},
+      {"KAVLEN_URL_BASE", "http://127.0.0.1:9/", nullptr},
+      {"KAVLEN_URL_BASE", "http://[::1]:8080/", nullptr},
+      {"KAVLEN_URL_BASE", "https://user@host:8443/base/", nullptr},
+      {"KAVLEN_URL_BASE", "http:///", "is refused: No host part"},
+      {"KAVLEN_URL_BASE", "https://:8443/", "is refused: No host part"},
+      {"KAVLEN_URL_BASE", "http://user@/", "is refused: No host part"},
+      {"KAVLEN_URL_BASE", "http://host:abc/", "is refused: Port number"},
+      {"KAVLEN_URL_BASE", "http://host:99999/", "is refused: Port number"},
+      {"KAVLEN_URL_BASE", "http://[::1/", "is refused: Bad IPv6"},
+      {"KAVLEN_URL_BASE", "http://ho st/", "is refused: "},
+      {"KAVLEN_URL_BASE", "http://service/ ", "is refused: "},
+      {"KAVLEN_URL_BASE", "http://service", "does not end in \"/\""},
+      {"KAVLEN_URL_BASE", "ftp://service/", "is refused: Scheme is not http or https"},
+      {"KAVLEN_CONTENT_KEY", std::string(32, 'k'), nullptr},
+      {"KAVLEN_CONTENT_KEY", std::string(31, 'k'), "has 31 characters"},
+      {"KAVLEN_CONTENT_KEY", std::string(32, 'k') + " ", "has 33 characters"},  // the environment's, as it is
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + "=" + c.value);
@@ -129,14 +137,34 @@ TEST_F(SettingsTest, TheStartCheckAcceptsOnlyValuesTheProgramCanUse) {
     setenv("KAVLEN_CONTENT_KEY", std::string(32, 'k').c_str(), 1);
     setenv(c.name, c.value.c_str(), 1);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(platform::CheckRequiredSettings(platform::Settings::Load()), c.accepted);
+    EXPECT_EQ(platform::CheckRequiredSettings(platform::Settings::Load()), c.found == nullptr);
     const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(message.empty(), c.accepted) << message;
-    EXPECT_EQ(message.find(std::string(c.name) + " must be") != std::string::npos, !c.accepted) << message;
+    if (c.found == nullptr) {
+      EXPECT_EQ(message, "");
+      continue;
+    }
+    EXPECT_NE(message.find(std::string(c.name) + " must be"), std::string::npos) << message;
+    EXPECT_NE(message.find(std::string(c.name) + " " + c.found), std::string::npos) << message;
+    EXPECT_EQ(message.find(c.value), std::string::npos) << message;
   }
   for (const char* name : {"KAVLEN_URL_BASE", "KAVLEN_USERNAME", "KAVLEN_PASSWORD", "KAVLEN_CONTENT_KEY"}) {
     unsetenv(name);
   }
+}
+
+// A blank left after a value in a hand-edited file is not part of it.
+TEST_F(SettingsTest, BlanksAroundAValueInTheFileAreNotPartOfIt) {
+  WriteFile("KAVLEN_CONTENT_KEY = " + std::string(32, 'k') + " \t\n KAVLEN_PASSWORD=\tsecret \nKAVLEN_URL_BASE= http://file/ \n",
+            0600);
+  setenv("KAVLEN_USERNAME", "user", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(platform::CheckRequiredSettings(platform::Settings::Load()));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  unsetenv("KAVLEN_USERNAME");
+  const platform::Settings settings = platform::Settings::Load();
+  EXPECT_EQ(settings.Get("KAVLEN_CONTENT_KEY"), std::string(32, 'k'));
+  EXPECT_EQ(settings.Get("KAVLEN_PASSWORD"), "secret");
+  EXPECT_EQ(settings.Get("KAVLEN_URL_BASE"), "http://file/");
 }
 
 TEST_F(SettingsTest, TheProcessSettingsKeepTheSecretsButTakeThemOutOfTheEnvironment) {

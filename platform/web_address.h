@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace platform {
+
+// Why libcurl's own URL parser does not take the address as an absolute http
+// or https address with a host (a bad port, a bad host, another scheme), in
+// its own words; empty when it does. The reason never holds the address,
+// which may carry a user name and password.
+std::string WebAddressRefusal(const std::string& address);
+
+}  // namespace platform
