@@ -227,7 +227,7 @@ std::string CraftedPng(int side, int colour_type, int depth, bool interlaced, in
 
 namespace {
 
-std::string BitmapHeaders(int width, int height, int bits_per_pixel, int compression, size_t pixel_bytes) {
+std::string BitmapHeaders(uint32_t width, uint32_t height, int bits_per_pixel, int compression, size_t pixel_bytes) {
   const uint32_t palette = bits_per_pixel <= 8 ? 4u << bits_per_pixel : 0;
   const uint32_t pixels_at = 14 + 40 + palette;
   std::string bytes("BM", 2);
@@ -235,8 +235,8 @@ std::string BitmapHeaders(int width, int height, int bits_per_pixel, int compres
   AppendLittleEndian(bytes, 0, 4);
   AppendLittleEndian(bytes, pixels_at, 4);
   AppendLittleEndian(bytes, 40, 4);
-  AppendLittleEndian(bytes, static_cast<uint32_t>(width), 4);
-  AppendLittleEndian(bytes, static_cast<uint32_t>(height), 4);
+  AppendLittleEndian(bytes, width, 4);
+  AppendLittleEndian(bytes, height, 4);
   AppendLittleEndian(bytes, 1, 2);
   AppendLittleEndian(bytes, static_cast<uint32_t>(bits_per_pixel), 2);
   AppendLittleEndian(bytes, static_cast<uint32_t>(compression), 4);
@@ -247,11 +247,11 @@ std::string BitmapHeaders(int width, int height, int bits_per_pixel, int compres
 
 }  // namespace
 
-std::string CraftedBitmap(int width, int height, int bits_per_pixel, size_t pixel_bytes) {
+std::string CraftedBitmap(uint32_t width, uint32_t height, int bits_per_pixel, size_t pixel_bytes) {
   return BitmapHeaders(width, height, bits_per_pixel, 0, pixel_bytes) + std::string(pixel_bytes, '\0');
 }
 
-std::string CraftedRunLengthBitmap(int width, int height) {
+std::string CraftedRunLengthBitmap(uint32_t width, uint32_t height) {
   return BitmapHeaders(width, height, 8, 1, 2) + std::string("\x00\x01", 2);
 }
 
@@ -276,6 +276,7 @@ std::vector<CraftedPicture> CraftedPictures() {
       {"PNG 16x16 with 100 text chunks of 7 MB", CraftedPng(16, 2, 8, false, 100), true},
       {"BMP 2048x2048 24-bit", CraftedBitmap(2048, 2048, 24, 2048 * 2048 * 3), true},
       {"BMP header 4096x4096 32-bit, no pixels", CraftedBitmap(4096, 4096, 32, 0), false},
+      {"BMP header 1x-2^31 24-bit, no pixels", CraftedBitmap(1, 0x80000000, 24, 0), false},
       {"BMP 2048x2048 24-bit, one row short", CraftedBitmap(2048, 2048, 24, 2047 * 2048 * 3), false},
       {"run-length BMP 4096x4096, one code", CraftedRunLengthBitmap(4096, 4096), true},
   };

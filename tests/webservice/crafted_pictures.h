@@ -4,6 +4,7 @@
 // ordinary pictures. Every pixel is black; only the cost differs. Shared by the
 // decoder tests and the picture benchmark.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,10 @@ std::string CraftedRefinedJpeg(int side, int refinement_scans);
 std::string CraftedPng(int side, int colour_type, int depth, bool interlaced, int text_chunks = 0);
 
 // An uncompressed BMP whose header claims width x height at the given bits per
-// pixel, followed by only `pixel_bytes` bytes of its pixels.
-std::string CraftedBitmap(int width, int height, int bits_per_pixel, size_t pixel_bytes);
+// pixel, followed by only `pixel_bytes` bytes of its pixels. Width and height
+// are the header's 32-bit fields as written, so any signed value (0x80000000
+// for -2^31) can be claimed.
+std::string CraftedBitmap(uint32_t width, uint32_t height, int bits_per_pixel, size_t pixel_bytes);
 
 // An 8-bit run-length BMP whose only code ends the bitmap.
-std::string CraftedRunLengthBitmap(int width, int height);
+std::string CraftedRunLengthBitmap(uint32_t width, uint32_t height);
