@@ -4,7 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>  // jpeglib.h needs FILE declared first
+#include <cstdlib>
+#include <iterator>
 #include <stdexcept>
+
+#include <jpeglib.h>
 
 namespace {
 
@@ -149,6 +154,68 @@ std::string CraftedArithmeticJpeg(int side) {
   return jpeg;
 }
 
+// ---- JPEG from libjpeg's own encoder
+
+namespace {
+
+// The DC of all components and its refinement, the luma AC in three bands and
+// two refinements, each chroma component's AC in two bands and a refinement:
+// a script of the kind optimising encoders write, 17 passes at 4:4:4.
+const jpeg_scan_info kOptimiserScript[] = {
+    // components, their indices, first and last coefficient, bit refined, lowest bit
+    {3, {0, 1, 2}, 0, 0, 0, 1},
+    {1, {0}, 1, 2, 0, 2}, {1, {0}, 3, 8, 0, 2}, {1, {0}, 9, 63, 0, 2},
+    {1, {1}, 1, 8, 0, 1}, {1, {1}, 9, 63, 0, 1},
+    {1, {2}, 1, 8, 0, 1}, {1, {2}, 9, 63, 0, 1},
+    {1, {0}, 1, 63, 2, 1},
+    {3, {0, 1, 2}, 0, 0, 1, 0},
+    {1, {1}, 1, 63, 1, 0}, {1, {2}, 1, 63, 1, 0},
+    {1, {0}, 1, 63, 1, 0},
+};
+
+}  // namespace
+
+std::string EncodedJpeg(int side, EncoderScript script) {
+  jpeg_compress_struct encoder{};
+  jpeg_error_mgr errors{};
+  encoder.err = jpeg_std_error(&errors);  // an error ends the program with the library's message
+  jpeg_create_compress(&encoder);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&encoder, &buffer, &size);
+  encoder.image_width = encoder.image_height = static_cast<JDIMENSION>(side);
+  encoder.input_components = 3;
+  encoder.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&encoder);  // YCbCr, chroma halved both ways
+  if (script == EncoderScript::kStandardRgbCoded) jpeg_set_colorspace(&encoder, JCS_RGB);
+  if (script == EncoderScript::kStandardYCbCr444 || script == EncoderScript::kOptimiserYCbCr444) {
+    encoder.comp_info[0].h_samp_factor = encoder.comp_info[0].v_samp_factor = 1;
+  }
+  if (script == EncoderScript::kOptimiserYCbCr444) {
+    encoder.scan_info = kOptimiserScript;
+    encoder.num_scans = static_cast<int>(std::size(kOptimiserScript));
+  } else {
+    jpeg_simple_progression(&encoder);
+  }
+  jpeg_start_compress(&encoder, TRUE);
+  std::string row(3 * static_cast<size_t>(side), '\0');
+  while (encoder.next_scanline < encoder.image_height) {
+    const int y = static_cast<int>(encoder.next_scanline);
+    for (int x = 0; x < side; ++x) {
+      row[3 * x] = static_cast<char>(x * 256 / side);
+      row[3 * x + 1] = static_cast<char>(y * 256 / side);
+      row[3 * x + 2] = static_cast<char>((x + y) * 128 / side);
+    }
+    JSAMPROW rows[] = {reinterpret_cast<JSAMPLE*>(row.data())};
+    jpeg_write_scanlines(&encoder, rows, 1);
+  }
+  jpeg_finish_compress(&encoder);
+  jpeg_destroy_compress(&encoder);
+  std::string jpeg(reinterpret_cast<const char*>(buffer), size);
+  std::free(buffer);
+  return jpeg;
+}
+
 // ---- PNG
 
 namespace {
@@ -268,6 +335,11 @@ std::vector<CraftedPicture> CraftedPictures() {
       {"progressive JPEG 4096x4096 grey, 8 refinements", CraftedRefinedJpeg(4096, 8), true},
       {"progressive JPEG 4096x4096 grey, 100 refinements", CraftedRefinedJpeg(4096, 100), false},
       {"arithmetic-coded JPEG 1024x1024 grey", CraftedArithmeticJpeg(1024), false},
+      {"libjpeg JPEG 4096x4096 RGB-coded, standard", EncodedJpeg(4096, EncoderScript::kStandardRgbCoded), true},
+      {"libjpeg JPEG 4096x4096 YCbCr 4:4:4, standard", EncodedJpeg(4096, EncoderScript::kStandardYCbCr444), true},
+      {"libjpeg JPEG 4096x4096 YCbCr 4:2:0, standard", EncodedJpeg(4096, EncoderScript::kStandardYCbCr420), true},
+      {"libjpeg JPEG 4096x4096 4:4:4, optimiser's script", EncodedJpeg(4096, EncoderScript::kOptimiserYCbCr444),
+       true},
       {"PNG 4096x4096 RGBA 8-bit", CraftedPng(4096, 6, 8, false), true},
       {"PNG 4096x4096 RGBA 8-bit interlaced", CraftedPng(4096, 6, 8, true), true},
       {"PNG 4096x4096 grey 16-bit interlaced", CraftedPng(4096, 0, 16, true), true},

@@ -1,8 +1,9 @@
 #pragma once
 // Pictures a hostile or careless server could send: few bytes that claim the
 // largest size the program takes and much work per byte, beside the largest
-// ordinary pictures. Every pixel is black; only the cost differs. Shared by the
-// decoder tests and the picture benchmark.
+// ordinary pictures. Every crafted pixel is black and every encoded one part of
+// a gradient; only the cost differs. Shared by the decoder tests and the
+// picture benchmark.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,6 +22,18 @@ std::vector<CraftedPicture> CraftedPictures();
 // progressive one has a DC scan of all components and then `scans - 1` scans of
 // the AC coefficients of one component each; a baseline one has one scan.
 std::string CraftedJpeg(int side, int components, bool progressive, int scans = 1);
+
+// How libjpeg's own encoder codes a progressive colour picture, with the
+// passes over a component of the picture's size that its scans take.
+enum class EncoderScript {
+  kStandardRgbCoded,   // RGB kept as it is, libjpeg's standard progression: 18
+  kStandardYCbCr444,   // YCbCr at full size, the standard progression: 14
+  kStandardYCbCr420,   // YCbCr, chroma halved both ways, the standard progression: 8
+  kOptimiserYCbCr444,  // YCbCr at full size, a script like an optimising encoder's: 17
+};
+
+// A square progressive JPEG of a colour gradient made by libjpeg's encoder.
+std::string EncodedJpeg(int side, EncoderScript script);
 
 // A square grey baseline JPEG marked as arithmetic-coded.
 std::string CraftedArithmeticJpeg(int side);
