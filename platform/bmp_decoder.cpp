@@ -16,11 +16,15 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-int32_t LittleEndian(std::string_view b, size_t at, size_t bytes) {
+uint32_t LittleEndian(std::string_view b, size_t at, size_t bytes) {
   uint32_t value = 0;
   for (size_t i = bytes; i-- > 0;) value = (value << 8) | static_cast<unsigned char>(b[at + i]);
-  return static_cast<int32_t>(value);
+  return value;
 }
+
+// A signed 32-bit field, widened first: the magnitude of -2^31 does not fit
+// in 32 bits.
+int64_t SignedField(std::string_view b, size_t at) { return static_cast<int32_t>(LittleEndian(b, at, 4)); }
 
 // Whether the header's width and height (a negative height for top-down rows)
 // lie within kMaxImageSide and the bytes hold the uncompressed pixels the
@@ -33,15 +37,15 @@ bool HeaderAllowed(std::string_view b) {
   if (b.size() < kInfoHeaderAt + 4) return false;
   const bool os2_core_header = LittleEndian(b, kInfoHeaderAt, 4) == 12;
   if (b.size() < (os2_core_header ? 26u : 34u)) return false;  // the fields read below
-  const int64_t width = std::abs(os2_core_header ? LittleEndian(b, 18, 2) : LittleEndian(b, 18, 4));
-  const int64_t height = std::abs(os2_core_header ? LittleEndian(b, 20, 2) : LittleEndian(b, 22, 4));
+  const int64_t width = os2_core_header ? LittleEndian(b, 18, 2) : std::abs(SignedField(b, 18));
+  const int64_t height = os2_core_header ? LittleEndian(b, 20, 2) : std::abs(SignedField(b, 22));
   if (width > kMaxImageSide || height > kMaxImageSide) return false;
   const int64_t bits_per_pixel = os2_core_header ? LittleEndian(b, 24, 2) : LittleEndian(b, 28, 2);
   const int64_t compression = os2_core_header ? 0 : LittleEndian(b, 30, 4);
   if (compression == 1 || compression == 2) return true;
   // The rows from where the header puts them, counted without the padding
   // that ends each to four bytes: less than SDL reads in any case.
-  const int64_t pixels_at = static_cast<uint32_t>(LittleEndian(b, kPixelsAtField, 4));
+  const int64_t pixels_at = LittleEndian(b, kPixelsAtField, 4);
   return pixels_at + (width * bits_per_pixel + 7) / 8 * height <= static_cast<int64_t>(b.size());
 }
 

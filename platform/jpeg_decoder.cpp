@@ -9,15 +9,16 @@ namespace platform {
 
 namespace {
 
-// Each scan is a pass of the decoder over the blocks of its components: a
-// baseline picture has one, a progressive one about ten. The scans of one
-// picture may cover at most 16 passes over a 4096 x 4096 component, which
-// holds the usual progression of a 4096 x 4096 colour picture (12 passes when
-// its colours are not subsampled); a picture that would cost more is refused
-// when the scan that exceeds the budget starts. Each scan also costs its
-// markers and set-up whatever its size, so small pictures are capped at
-// kMaxScans.
-constexpr long kMaxBlockPasses = 16L * (kMaxImageSide / 8) * (kMaxImageSide / 8);
+// Each scan is a pass of the decoder over the blocks of its components. The
+// scans of one picture may cover at most 24 passes over a 4096 x 4096
+// component, the scripts of ordinary encoders with a margin: libjpeg's
+// standard progression takes 14 passes over a component of the picture's size
+// in YCbCr at full size (8 with the chroma halved both ways) and 18 coded as
+// RGB, and the scripts of optimising encoders about 17 at full size. A picture
+// that would cost more is refused when the scan that exceeds the budget
+// starts. Each scan also costs its markers and set-up whatever its size, so
+// small pictures are capped at kMaxScans.
+constexpr long kMaxBlockPasses = 24L * (kMaxImageSide / 8) * (kMaxImageSide / 8);
 constexpr int kMaxScans = 500;
 
 struct ErrorExit {

@@ -4,7 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>  // jpeglib.h needs FILE declared first
+#include <cstdlib>
+#include <iterator>
 #include <stdexcept>
+
+#include <jpeglib.h>
 
 namespace {
 
@@ -149,6 +154,68 @@ std::string CraftedArithmeticJpeg(int side) {
   return jpeg;
 }
 
+// ---- JPEG from libjpeg's own encoder
+
+namespace {
+
+// The DC of all components and its refinement, the luma AC in three bands and
+// two refinements, each chroma component's AC in two bands and a refinement:
+// a script of the kind optimising encoders write, 17 passes at 4:4:4.
+const jpeg_scan_info kOptimiserScript[] = {
+    // components, their indices, first and last coefficient, bit refined, lowest bit
+    {3, {0, 1, 2}, 0, 0, 0, 1},
+    {1, {0}, 1, 2, 0, 2}, {1, {0}, 3, 8, 0, 2}, {1, {0}, 9, 63, 0, 2},
+    {1, {1}, 1, 8, 0, 1}, {1, {1}, 9, 63, 0, 1},
+    {1, {2}, 1, 8, 0, 1}, {1, {2}, 9, 63, 0, 1},
+    {1, {0}, 1, 63, 2, 1},
+    {3, {0, 1, 2}, 0, 0, 1, 0},
+    {1, {1}, 1, 63, 1, 0}, {1, {2}, 1, 63, 1, 0},
+    {1, {0}, 1, 63, 1, 0},
+};
+
+}  // namespace
+
+std::string EncodedJpeg(int side, EncoderScript script) {
+  jpeg_compress_struct encoder{};
+  jpeg_error_mgr errors{};
+  encoder.err = jpeg_std_error(&errors);  // an error ends the program with the library's message
+  jpeg_create_compress(&encoder);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&encoder, &buffer, &size);
+  encoder.image_width = encoder.image_height = static_cast<JDIMENSION>(side);
+  encoder.input_components = 3;
+  encoder.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&encoder);  // YCbCr, chroma halved both ways
+  if (script == EncoderScript::kStandardRgbCoded) jpeg_set_colorspace(&encoder, JCS_RGB);
+  if (script == EncoderScript::kStandardYCbCr444 || script == EncoderScript::kOptimiserYCbCr444) {
+    encoder.comp_info[0].h_samp_factor = encoder.comp_info[0].v_samp_factor = 1;
+  }
+  if (script == EncoderScript::kOptimiserYCbCr444) {
+    encoder.scan_info = kOptimiserScript;
+    encoder.num_scans = static_cast<int>(std::size(kOptimiserScript));
+  } else {
+    jpeg_simple_progression(&encoder);
+  }
+  jpeg_start_compress(&encoder, TRUE);
+  std::string row(3 * static_cast<size_t>(side), '\0');
+  while (encoder.next_scanline < encoder.image_height) {
+    const int y = static_cast<int>(encoder.next_scanline);
+    for (int x = 0; x < side; ++x) {
+      row[3 * x] = static_cast<char>(x * 256 / side);
+      row[3 * x + 1] = static_cast<char>(y * 256 / side);
+      row[3 * x + 2] = static_cast<char>((x + y) * 128 / side);
+    }
+    JSAMPROW rows[] = {reinterpret_cast<JSAMPLE*>(row.data())};
+    jpeg_write_scanlines(&encoder, rows, 1);
+  }
+  jpeg_finish_compress(&encoder);
+  jpeg_destroy_compress(&encoder);
+  std::string jpeg(reinterpret_cast<const char*>(buffer), size);
+  std::free(buffer);
+  return jpeg;
+}
+
 // ---- PNG
 
 namespace {
@@ -227,7 +294,7 @@ std::string CraftedPng(int side, int colour_type, int depth, bool interlaced, in
 
 namespace {
 
-std::string BitmapHeaders(int width, int height, int bits_per_pixel, int compression, size_t pixel_bytes) {
+std::string BitmapHeaders(uint32_t width, uint32_t height, int bits_per_pixel, int compression, size_t pixel_bytes) {
   const uint32_t palette = bits_per_pixel <= 8 ? 4u << bits_per_pixel : 0;
   const uint32_t pixels_at = 14 + 40 + palette;
   std::string bytes("BM", 2);
@@ -235,8 +302,8 @@ std::string BitmapHeaders(int width, int height, int bits_per_pixel, int compres
   AppendLittleEndian(bytes, 0, 4);
   AppendLittleEndian(bytes, pixels_at, 4);
   AppendLittleEndian(bytes, 40, 4);
-  AppendLittleEndian(bytes, static_cast<uint32_t>(width), 4);
-  AppendLittleEndian(bytes, static_cast<uint32_t>(height), 4);
+  AppendLittleEndian(bytes, width, 4);
+  AppendLittleEndian(bytes, height, 4);
   AppendLittleEndian(bytes, 1, 2);
   AppendLittleEndian(bytes, static_cast<uint32_t>(bits_per_pixel), 2);
   AppendLittleEndian(bytes, static_cast<uint32_t>(compression), 4);
@@ -247,11 +314,11 @@ std::string BitmapHeaders(int width, int height, int bits_per_pixel, int compres
 
 }  // namespace
 
-std::string CraftedBitmap(int width, int height, int bits_per_pixel, size_t pixel_bytes) {
+std::string CraftedBitmap(uint32_t width, uint32_t height, int bits_per_pixel, size_t pixel_bytes) {
   return BitmapHeaders(width, height, bits_per_pixel, 0, pixel_bytes) + std::string(pixel_bytes, '\0');
 }
 
-std::string CraftedRunLengthBitmap(int width, int height) {
+std::string CraftedRunLengthBitmap(uint32_t width, uint32_t height) {
   return BitmapHeaders(width, height, 8, 1, 2) + std::string("\x00\x01", 2);
 }
 
@@ -268,6 +335,11 @@ std::vector<CraftedPicture> CraftedPictures() {
       {"progressive JPEG 4096x4096 grey, 8 refinements", CraftedRefinedJpeg(4096, 8), true},
       {"progressive JPEG 4096x4096 grey, 100 refinements", CraftedRefinedJpeg(4096, 100), false},
       {"arithmetic-coded JPEG 1024x1024 grey", CraftedArithmeticJpeg(1024), false},
+      {"libjpeg JPEG 4096x4096 RGB-coded, standard", EncodedJpeg(4096, EncoderScript::kStandardRgbCoded), true},
+      {"libjpeg JPEG 4096x4096 YCbCr 4:4:4, standard", EncodedJpeg(4096, EncoderScript::kStandardYCbCr444), true},
+      {"libjpeg JPEG 4096x4096 YCbCr 4:2:0, standard", EncodedJpeg(4096, EncoderScript::kStandardYCbCr420), true},
+      {"libjpeg JPEG 4096x4096 4:4:4, optimiser's script", EncodedJpeg(4096, EncoderScript::kOptimiserYCbCr444),
+       true},
       {"PNG 4096x4096 RGBA 8-bit", CraftedPng(4096, 6, 8, false), true},
       {"PNG 4096x4096 RGBA 8-bit interlaced", CraftedPng(4096, 6, 8, true), true},
       {"PNG 4096x4096 grey 16-bit interlaced", CraftedPng(4096, 0, 16, true), true},
@@ -276,6 +348,7 @@ std::vector<CraftedPicture> CraftedPictures() {
       {"PNG 16x16 with 100 text chunks of 7 MB", CraftedPng(16, 2, 8, false, 100), true},
       {"BMP 2048x2048 24-bit", CraftedBitmap(2048, 2048, 24, 2048 * 2048 * 3), true},
       {"BMP header 4096x4096 32-bit, no pixels", CraftedBitmap(4096, 4096, 32, 0), false},
+      {"BMP header 1x-2^31 24-bit, no pixels", CraftedBitmap(1, 0x80000000, 24, 0), false},
       {"BMP 2048x2048 24-bit, one row short", CraftedBitmap(2048, 2048, 24, 2047 * 2048 * 3), false},
       {"run-length BMP 4096x4096, one code", CraftedRunLengthBitmap(4096, 4096), true},
   };

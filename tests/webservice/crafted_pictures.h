@@ -1,9 +1,11 @@
 #pragma once
 // Pictures a hostile or careless server could send: few bytes that claim the
 // largest size the program takes and much work per byte, beside the largest
-// ordinary pictures. Every pixel is black; only the cost differs. Shared by the
-// decoder tests and the picture benchmark.
+// ordinary pictures. Every crafted pixel is black and every encoded one part of
+// a gradient; only the cost differs. Shared by the decoder tests and the
+// picture benchmark.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,18 @@ std::vector<CraftedPicture> CraftedPictures();
 // the AC coefficients of one component each; a baseline one has one scan.
 std::string CraftedJpeg(int side, int components, bool progressive, int scans = 1);
 
+// How libjpeg's own encoder codes a progressive colour picture, with the
+// passes over a component of the picture's size that its scans take.
+enum class EncoderScript {
+  kStandardRgbCoded,   // RGB kept as it is, libjpeg's standard progression: 18
+  kStandardYCbCr444,   // YCbCr at full size, the standard progression: 14
+  kStandardYCbCr420,   // YCbCr, chroma halved both ways, the standard progression: 8
+  kOptimiserYCbCr444,  // YCbCr at full size, a script like an optimising encoder's: 17
+};
+
+// A square progressive JPEG of a colour gradient made by libjpeg's encoder.
+std::string EncodedJpeg(int side, EncoderScript script);
+
 // A square grey baseline JPEG marked as arithmetic-coded.
 std::string CraftedArithmeticJpeg(int side);
 
@@ -35,8 +49,10 @@ std::string CraftedRefinedJpeg(int side, int refinement_scans);
 std::string CraftedPng(int side, int colour_type, int depth, bool interlaced, int text_chunks = 0);
 
 // An uncompressed BMP whose header claims width x height at the given bits per
-// pixel, followed by only `pixel_bytes` bytes of its pixels.
-std::string CraftedBitmap(int width, int height, int bits_per_pixel, size_t pixel_bytes);
+// pixel, followed by only `pixel_bytes` bytes of its pixels. Width and height
+// are the header's 32-bit fields as written, so any signed value (0x80000000
+// for -2^31) can be claimed.
+std::string CraftedBitmap(uint32_t width, uint32_t height, int bits_per_pixel, size_t pixel_bytes);
 
 // An 8-bit run-length BMP whose only code ends the bitmap.
-std::string CraftedRunLengthBitmap(int width, int height);
+std::string CraftedRunLengthBitmap(uint32_t width, uint32_t height);
