@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -223,34 +224,31 @@ TEST_F(Road, APlainDataSetLoadsThroughTheFallback) {
   EXPECT_NE(out.find("Time to CustomParse "), std::string::npos) << out;
 }
 
-// A quit while the first data set's answer is delayed ends that request and
-// the program in order within seconds: the address is not asked again, no
-// logon follows, and Config.txt, not read yet, is left as it is.
-TEST_F(Road, AQuitDuringTheFirstLoadEndsTheProgramWithinSeconds) {
-  const struct {
-    const char* what;
-    void (*quit)(RoadProgram&);
-  } quits[] = {
-      {"SIGTERM", [](RoadProgram& run) { run.Process().Signal(SIGTERM); }},
-      {"the window's close", [](RoadProgram&) { RunCommand("'" KAVLEN_CLOSE_WINDOW "' Kavlen-qx"); }},
-  };
-  for (const auto& quit : quits) {
-    SCOPED_TRACE(quit.what);
-    RoadProgram run;
-    ASSERT_TRUE(run.started());
-    const std::string config = ConfigWithWatchList({u"00005"});
-    std::ofstream(run.Folder() / "Config.txt", std::ios::binary) << config;
-    ASSERT_TRUE(run.Service().SetFault(kFirstDataSet, "delay", kHeldAnswer));
-    run.Start();
-    ASSERT_TRUE(run.WaitForRequest(kFirstDataSet)) << run.Process().Stderr();
-    Pause(1);
-    quit.quit(run);
-    ASSERT_TRUE(run.Process().WaitForExit(kQuitEndSeconds)) << "still running after the quit";
-    EXPECT_EQ(run.Process().Status(), 0) << run.Process().Stderr();
-    EXPECT_EQ(run.Service().CountRequests(kFirstDataSet), 1) << run.Service().Log();
-    EXPECT_EQ(run.Service().CountRequests(kLogon), 1) << run.Service().Log();
-    EXPECT_EQ(ReadBytes(run.Folder() / "Config.txt"), config);
-  }
+// A quit while the first data set's answer is held ends that request and the
+// program in order within seconds: the address is not asked again, no logon
+// follows, and Config.txt, not read yet, is left as it is. Each way of
+// quitting is a case of its own, so that each fails on its own.
+void QuitDuringTheFirstLoad(RoadProgram& run, const std::function<void()>& quit) {
+  const std::string config = ConfigWithWatchList({u"00005"});
+  std::ofstream(run.Folder() / "Config.txt", std::ios::binary) << config;
+  ASSERT_TRUE(run.Service().SetFault(kFirstDataSet, kHoldingFault, kHeldAnswer));
+  run.Start();
+  ASSERT_TRUE(run.WaitForRequest(kFirstDataSet)) << run.Process().Stderr();
+  Pause(1);
+  quit();
+  ASSERT_TRUE(run.Process().WaitForExit(kQuitEndSeconds)) << "still running after the quit";
+  EXPECT_EQ(run.Process().Status(), 0) << run.Process().Stderr();
+  EXPECT_EQ(run.Service().CountRequests(kFirstDataSet), 1) << run.Service().Log();
+  EXPECT_EQ(run.Service().CountRequests(kLogon), 1) << run.Service().Log();
+  EXPECT_EQ(ReadBytes(run.Folder() / "Config.txt"), config);
+}
+
+TEST_F(Road, SigtermDuringTheFirstLoadEndsTheProgramWithinSeconds) {
+  QuitDuringTheFirstLoad(road, [&] { road.Process().Signal(SIGTERM); });
+}
+
+TEST_F(Road, AWindowCloseDuringTheFirstLoadEndsTheProgramWithinSeconds) {
+  QuitDuringTheFirstLoad(road, [] { RunCommand("'" KAVLEN_CLOSE_WINDOW "' Kavlen-qx"); });
 }
 
 // Starts the program with an xdg-open of its own first on the path, which

@@ -87,11 +87,13 @@ constexpr std::chrono::milliseconds kDoubleClickTime{platform::EventTranslator::
 constexpr int kEmptyX = 240, kEmptyY = 680;
 constexpr char kPressLine[] = "E_MOUSE_LB_CLICK:";
 
-// A quit while an answer is held back: the service holds it (its "delay"
-// fault) past the request's own 300 s limit, so a program that ends within
-// kQuitEndSeconds of the quit has ended the request itself. On a quiet machine
-// it ends within seconds; the wait leaves a loaded machine's sanitized
-// shutdown its time.
+// A quit while an answer is held back: the service trickles it (its "trickle"
+// fault: the head at once, then a few bytes a second) past the request's own
+// 300 s limit. Bytes keep coming, so the request's stall limit never ends it,
+// and a program that ends within kQuitEndSeconds of the quit has ended the
+// request itself. On a quiet machine it ends within seconds; the wait leaves a
+// loaded machine's sanitized shutdown its time.
+constexpr char kHoldingFault[] = "trickle";
 constexpr char kHeldAnswer[] = "&seconds=600";
 constexpr double kQuitEndSeconds = 240;
 

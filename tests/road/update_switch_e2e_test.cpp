@@ -117,11 +117,11 @@ TEST_F(UpdateRoad, AFailedFirstAttemptIsFollowedByALogonAndOneMoreAttempt) {
   ASSERT_TRUE(road.CloseAndWait()) << road.Process().Stderr();
 }
 
-// SIGTERM while the update's answer is delayed ends the request and the
+// SIGTERM while the update's answer is held ends the request and the
 // program within seconds, with no logon or second attempt after it; the
 // watch lists, read by the load, are written to Config.txt as on any quit.
 TEST_F(UpdateRoad, SigtermDuringTheUpdateEndsTheProgramWithinSecondsAndWritesConfig) {
-  ASSERT_TRUE(road.Service().SetFault(kDataSet, "delay", kHeldAnswer));
+  ASSERT_TRUE(road.Service().SetFault(kDataSet, kHoldingFault, kHeldAnswer));
   road.Service().ClearLog();
   RoadProgram::Click(kUpdateX, kUpdateY);
   ASSERT_TRUE(WaitForUpdateRequests(1)) << road.Service().Log();

@@ -9,7 +9,7 @@ namespace demo_service {
 namespace {
 
 constexpr char kText[] = "text/plain";
-constexpr int kMaxDelaySeconds = 600;
+constexpr int kMaxHoldSeconds = 600;
 constexpr long long kMaxOversizedBytes = 1LL << 30;
 constexpr int kMaxTimes = 1000000;
 
@@ -64,9 +64,9 @@ void ControlServer::SetFault(const httplib::Request& request, httplib::Response&
 
   Fault fault;
   fault.mode = *mode;
-  if (fault.mode == FaultMode::Delay) {
-    const auto seconds = ParseCount(request.get_param_value("seconds"), 1, kMaxDelaySeconds);
-    if (!seconds) return Refuse(response, "delay needs seconds=1..600");
+  if (HoldsAnswer(fault.mode)) {
+    const auto seconds = ParseCount(request.get_param_value("seconds"), 1, kMaxHoldSeconds);
+    if (!seconds) return Refuse(response, std::string(FaultModeName(fault.mode)) + " needs seconds=1..600");
     fault.seconds = static_cast<int>(*seconds);
   }
   if (fault.mode == FaultMode::Document) {

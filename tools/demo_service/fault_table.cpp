@@ -20,6 +20,7 @@ constexpr ModeName kModeNames[] = {
     {FaultMode::Garbage, "garbage"},
     {FaultMode::PlainDataSet, "plain"},
     {FaultMode::Delay, "delay"},
+    {FaultMode::Trickle, "trickle"},
     {FaultMode::CutBody, "cut"},
     {FaultMode::Oversized, "oversized"},
     {FaultMode::OfferUpdate, "offer-update"},
@@ -92,6 +93,8 @@ bool ReplacesAnswer(FaultMode mode) {
   }
 }
 
+bool HoldsAnswer(FaultMode mode) { return mode == FaultMode::Delay || mode == FaultMode::Trickle; }
+
 std::size_t OversizedBodyBytes(const Fault& fault, const std::string& path) {
   if (fault.bytes > 0) return fault.bytes;
   return (IsDataSetPattern(path) ? 128 : 16) * kMiB + kMiB;
@@ -99,7 +102,7 @@ std::size_t OversizedBodyBytes(const Fault& fault, const std::string& path) {
 
 std::string DescribeFault(const Fault& fault) {
   std::string text = FaultModeName(fault.mode);
-  if (fault.mode == FaultMode::Delay) text += " seconds=" + std::to_string(fault.seconds);
+  if (HoldsAnswer(fault.mode)) text += " seconds=" + std::to_string(fault.seconds);
   if (fault.mode == FaultMode::Oversized && fault.bytes > 0) text += " bytes=" + std::to_string(fault.bytes);
   if (fault.remaining >= 0) text += " times=" + std::to_string(fault.remaining);
   return text;

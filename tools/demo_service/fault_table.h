@@ -19,6 +19,7 @@ enum class FaultMode {
   Garbage,                 // 200, bytes that are no document
   PlainDataSet,            // a data set sent as plain JSON instead of encrypted
   Delay,                   // the regular answer after a number of seconds
+  Trickle,                 // the regular head at once, its body a few bytes a second for a number of seconds
   CutBody,                 // the regular answer's head and half its body, then the connection closes
   Oversized,               // the regular answer padded with blanks beyond the client's size cap
   OfferUpdate,             // a version record that offers a newer version
@@ -46,9 +47,12 @@ const char* FaultModeName(FaultMode mode);
 // Whether the mode answers in place of the service: no token check, no routing.
 bool ReplacesAnswer(FaultMode mode);
 
+// Whether the mode holds the answer for the fault's seconds.
+bool HoldsAnswer(FaultMode mode);
+
 struct Fault {
   FaultMode mode = FaultMode::NotFound;
-  int seconds = 0;         // Delay
+  int seconds = 0;         // Delay, Trickle: how long the answer is held
   std::size_t bytes = 0;   // Oversized: body size; 0 picks the client's cap plus 1 MiB
   int remaining = -1;      // requests it still applies to; -1 until cleared
   std::shared_ptr<const std::string> document;  // Document: the bytes to send

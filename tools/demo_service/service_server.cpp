@@ -77,6 +77,10 @@ void SendPadded(const Answer& answer, std::size_t total, httplib::Response& resp
                                 });
 }
 
+// A trickle's pace: a byte every quarter second, four times what the client's
+// stall limit (1 byte/s) asks, in pieces close enough that its meter never dips.
+constexpr std::chrono::milliseconds kTricklePiece{250};
+
 }  // namespace
 
 ServiceServer::ServiceServer(const ServiceConfig& config, const SampleMarket& market, FaultTable& faults,
@@ -106,9 +110,23 @@ void ServiceServer::Stop() {
   m_Http.Stop();
 }
 
-bool ServiceServer::WaitUnlessStopping(int seconds) {
+bool ServiceServer::WaitUnlessStopping(std::chrono::milliseconds time) {
   std::unique_lock<std::mutex> lock(m_StopMutex);
-  return !m_StopSignal.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_Stopping; });
+  return !m_StopSignal.wait_for(lock, time, [this] { return m_Stopping; });
+}
+
+// The head with the whole Content-Length goes at once, then a byte of the body
+// each piece until the hold ends, then the rest. Every piece is a write, so a
+// client that hung up fails it and ends the answer; a stop ends it too (the
+// connection closes). A body shorter than the hold's pieces ends with its last.
+void ServiceServer::SendTrickle(const Answer& answer, int seconds, httplib::Response& response) {
+  const auto body = answer.body;
+  const auto ends = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  response.set_content_provider(
+      body->size(), answer.contentType, [this, body, ends](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        if (std::chrono::steady_clock::now() >= ends) return sink.write(body->data() + offset, body->size() - offset);
+        return WaitUnlessStopping(kTricklePiece) && sink.write(body->data() + offset, 1);
+      });
 }
 
 void ServiceServer::Handle(const httplib::Request& request, httplib::Response& response) {
@@ -124,13 +142,15 @@ void ServiceServer::Handle(const httplib::Request& request, httplib::Response& r
                                                              : m_Router->Route(path, request.params, VariantOf(fault));
   m_Log.Record(answer.status, request.target, fault ? FaultModeName(fault->mode) : "");
 
-  if (fault && fault->mode == FaultMode::Delay && !WaitUnlessStopping(fault->seconds)) {
+  if (fault && fault->mode == FaultMode::Delay && !WaitUnlessStopping(std::chrono::seconds(fault->seconds))) {
     response.status = 503;
     return;
   }
   response.status = answer.status;
   if (fault && fault->mode == FaultMode::CutBody) {
     SendCut(answer, response);
+  } else if (fault && fault->mode == FaultMode::Trickle) {
+    SendTrickle(answer, fault->seconds, response);
   } else if (fault && fault->mode == FaultMode::Oversized) {
     SendPadded(answer, OversizedBodyBytes(*fault, path), response);
   } else {

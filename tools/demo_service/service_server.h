@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -22,12 +23,13 @@ class ServiceServer {
 
   int Bind(int port);
   void Start();
-  // Also cuts short every delay in progress.
+  // Also cuts short every delay and trickle in progress.
   void Stop();
 
  private:
   void Handle(const httplib::Request& request, httplib::Response& response);
-  bool WaitUnlessStopping(int seconds);
+  void SendTrickle(const Answer& answer, int seconds, httplib::Response& response);
+  bool WaitUnlessStopping(std::chrono::milliseconds time);
 
   ServiceConfig m_Config;
   const SampleMarket& m_Market;

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <regex>
+#include <set>
 #include <thread>
+#include <vector>
 
 #include "tools/demo_service/asset_paths.h"
 #include "tools/demo_service/dataset_document.h"
@@ -356,6 +360,7 @@ TEST_F(ServiceOverHttp, TheControlPortRefusesMalformedCommands) {
   for (const std::string command :
        {"/fault?path=data/*&mode=sometimes", "/fault?path=data/*", "/fault?mode=500",
         "/fault?path=data/*&mode=delay", "/fault?path=data/*&mode=delay&seconds=601",
+        "/fault?path=data/*&mode=trickle", "/fault?path=data/*&mode=trickle&seconds=0",
         "/fault?path=tmpjson/getAdBox.json&mode=plain", "/fault?path=data/*&mode=500&bytes=10",
         "/fault?path=data/*&mode=500&times=0", "/fault?path=data/*&mode=oversized&bytes=x",
         "/fault?path=service/StockQuote&mode=refuse-logon"}) {
@@ -389,17 +394,97 @@ TEST_F(ServiceOverHttp, TheRequestLogHasALinePerRequestWithoutAnySecret) {
   EXPECT_EQ(Control("/log")->body, "");
 }
 
-TEST_F(ServiceOverHttp, StoppingCutsShortADelayInProgress) {
-  ASSERT_EQ(Control("/fault?path=data/toc_win_e.json&mode=delay&seconds=600")->status, 200);
-  std::thread request([this] { GetWithToken("data/toc_win_e.json"); });
-  // Wait until the request has arrived and waits in its delay.
-  for (int i = 0; i < 500 && Control("/log")->body.find(" delay\n") == std::string::npos; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+TEST_F(ServiceOverHttp, StoppingCutsShortADelayOrTrickleInProgress) {
+  for (const std::string mode : {"delay", "trickle"}) {
+    SCOPED_TRACE(mode);
+    SetUp();  // a service of its own for each mode: a stopped one stays stopped
+    ASSERT_EQ(Control("/fault?path=data/toc_win_e.json&seconds=600&mode=" + mode)->status, 200);
+    std::thread request([this] { GetWithToken("data/toc_win_e.json"); });
+    // Wait until the request has arrived and is held.
+    for (int i = 0; i < 500 && Control("/log")->body.find(" " + mode + "\n") == std::string::npos; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const auto started = std::chrono::steady_clock::now();
+    m_Service->Stop();
+    request.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
   }
-  const auto started = std::chrono::steady_clock::now();
-  m_Service->Stop();
-  request.join();
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+}
+
+// The answer that a client's abort alone should end: the head at once, bytes
+// faster than the client's stall limit (1 byte/s) through the whole hold, and
+// the regular body in the end.
+TEST_F(ServiceOverHttp, ATrickleSendsTheHeadAtOnceThenBytesThroughTheHoldThenTheWholeBody) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kHold = std::chrono::seconds(4);
+  const std::string regular = Body("data/techleaders.json");
+  ASSERT_EQ(Control("/fault?path=data/techleaders.json&mode=trickle&seconds=4")->status, 200);
+  EXPECT_EQ(Control("/faults")->body, "data/techleaders.json trickle seconds=4\n");
+
+  std::vector<Clock::time_point> arrivals{Clock::now()};  // the request, the head, then each piece of body
+  std::string length;
+  std::string body;
+  const auto result = m_Client->Get(
+      "/" + FromBase("data/techleaders.json?token=" + m_Token),
+      [&](const httplib::Response& head) {
+        arrivals.push_back(Clock::now());
+        length = head.get_header_value("Content-Length");
+        return true;
+      },
+      [&](const char* data, std::size_t size) {
+        arrivals.push_back(Clock::now());
+        body.append(data, size);
+        return true;
+      });
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->status, 200);
+  EXPECT_EQ(length, std::to_string(regular.size()));
+  EXPECT_EQ(body, regular);
+  EXPECT_GE(arrivals.back() - arrivals.front(), kHold);
+  Clock::duration longestSilence{};
+  for (std::size_t i = 1; i < arrivals.size(); ++i) {
+    longestSilence = std::max(longestSilence, arrivals[i] - arrivals[i - 1]);
+  }
+  EXPECT_LT(longestSilence, kHold / 2)
+      << "nothing arrived for " << std::chrono::duration_cast<std::chrono::milliseconds>(longestSilence).count() << " ms";
+  EXPECT_NE(Control("/log")->body.find(" 200 /tavoro-sarvane-api/data/techleaders.json token=*** trickle\n"),
+            std::string::npos);
+}
+
+// The sockets this process holds open (the service runs in it).
+std::set<std::string> OpenSockets() {
+  std::set<std::string> sockets;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (target.rfind("socket:", 0) == 0) sockets.insert(target);
+  }
+  return sockets;
+}
+
+// A trickle holds a server thread for minutes: one whose client hung up must
+// end, closing the service's end of the connection.
+TEST_F(ServiceOverHttp, AClientThatHangsUpEndsItsTrickle) {
+  ASSERT_EQ(Control("/fault?path=data/techleaders.json&mode=trickle&seconds=600")->status, 200);
+  const std::set<std::string> before = OpenSockets();
+  {
+    const auto client = MakeClient(m_Ports.service);
+    bool bytesCame = false;
+    client->Get("/" + FromBase("data/techleaders.json?token=" + m_Token), [&](const char*, std::size_t) {
+      bytesCame = true;
+      return false;  // hangs up
+    });
+    EXPECT_TRUE(bytesCame);
+  }
+  const auto onlyThoseBefore = [&] {
+    const std::set<std::string> now = OpenSockets();
+    return std::includes(before.begin(), before.end(), now.begin(), now.end());
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!onlyThoseBefore() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(onlyThoseBefore()) << "the service still holds the connection";
 }
 
 // The feed answers in the forms the client's readers must cope with.
