@@ -1,6 +1,7 @@
-// The application's own shutdown while both feed workers wait on delayed
+// The application's own shutdown while both feed workers wait on held
 // answers: it cancels their requests and waits for them before it releases
 // the HTTP library. A process of its own: after it, no request can be made.
+// The answers trickle, so no stall limit ends a request that was not cancelled.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -41,7 +42,7 @@ TEST(SarvaneShutdown, CancelsAndWaitsForTheFeedWorkers) {
   auto app = std::make_shared<CSarvane>();
   app->Start();
 
-  ASSERT_TRUE(service->SetFault("tmpjson/*", "delay", "&seconds=120"));
+  ASSERT_TRUE(service->SetFault("tmpjson/*", "trickle", "&seconds=120"));
   auto banner = std::make_shared<CommentaryBanner>();
   auto ad_box = std::make_shared<AdBoxInfo>();
   uint64_t now = 0;
