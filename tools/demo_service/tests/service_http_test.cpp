@@ -72,6 +72,20 @@ class ServiceOverHttp : public ::testing::Test {
 
   httplib::Result Control(const std::string& command) { return m_Control->Get(command); }
 
+  // Stopping the service ends a request held by `mode` (delay or trickle) at once.
+  void ExpectStoppingCutsShort(const std::string& mode) {
+    ASSERT_EQ(Control("/fault?path=data/toc_win_e.json&seconds=600&mode=" + mode)->status, 200);
+    std::thread request([this] { GetWithToken("data/toc_win_e.json"); });
+    // Wait until the request has arrived and is held.
+    for (int i = 0; i < 500 && Control("/log")->body.find(" " + mode + "\n") == std::string::npos; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const auto started = std::chrono::steady_clock::now();
+    m_Service->Stop();
+    request.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+  }
+
   static SampleMarket* s_Market;
   std::unique_ptr<DemoService> m_Service;
   ServicePorts m_Ports;
@@ -394,22 +408,9 @@ TEST_F(ServiceOverHttp, TheRequestLogHasALinePerRequestWithoutAnySecret) {
   EXPECT_EQ(Control("/log")->body, "");
 }
 
-TEST_F(ServiceOverHttp, StoppingCutsShortADelayOrTrickleInProgress) {
-  for (const std::string mode : {"delay", "trickle"}) {
-    SCOPED_TRACE(mode);
-    SetUp();  // a service of its own for each mode: a stopped one stays stopped
-    ASSERT_EQ(Control("/fault?path=data/toc_win_e.json&seconds=600&mode=" + mode)->status, 200);
-    std::thread request([this] { GetWithToken("data/toc_win_e.json"); });
-    // Wait until the request has arrived and is held.
-    for (int i = 0; i < 500 && Control("/log")->body.find(" " + mode + "\n") == std::string::npos; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    const auto started = std::chrono::steady_clock::now();
-    m_Service->Stop();
-    request.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
-  }
-}
+TEST_F(ServiceOverHttp, StoppingCutsShortADelayInProgress) { ExpectStoppingCutsShort("delay"); }
+
+TEST_F(ServiceOverHttp, StoppingCutsShortATrickleInProgress) { ExpectStoppingCutsShort("trickle"); }
 
 // The answer that a client's abort alone should end: the head at once, bytes
 // faster than the client's stall limit (1 byte/s) through the whole hold, and
