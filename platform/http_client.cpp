@@ -8,6 +8,7 @@
 #include "platform/fatal_check.h"
 #include "platform/http_client_test_seam.h"
 #include "platform/quit_request.h"
+#include "platform/web_address.h"
 
 namespace platform {
 
@@ -53,17 +54,6 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user) {
   return bytes;
 }
 
-// Whether the address's scheme is https, in any letter case, as libcurl reads it.
-bool IsHttpsAddress(const std::string& address) {
-  static constexpr char kScheme[] = "https://";
-  if (address.size() < sizeof kScheme - 1) return false;
-  for (size_t i = 0; i + 1 < sizeof kScheme; ++i) {
-    const char c = address[i];
-    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kScheme[i]) return false;
-  }
-  return true;
-}
-
 // Sets an option that a safety rule rests on (protocols, certificate checks,
 // limits, the body's cap): a library that refuses one must not run requests
 // without it.
@@ -99,11 +89,12 @@ HttpAnswer HttpGet(const std::string& address, const HttpLimits& limits) {
   CURL* curl = curl_easy_init();
   if (curl == nullptr) return answer;
   Download download{std::string(), limits.body_cap};
-  // An https address may only be redirected to https: a redirect must not
-  // take the token off the encrypted connection.
-  const bool https = IsHttpsAddress(address);
+  // Only a plain-http address may be redirected to http: a redirect must not
+  // take the token off the encrypted connection. The scheme is libcurl's own
+  // reading, the one the request goes out with, however the address writes it.
+  const bool plain_http = WebAddressScheme(address) == "http";
   SetSafetyOption(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  SetSafetyOption(curl, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
+  SetSafetyOption(curl, CURLOPT_REDIR_PROTOCOLS_STR, plain_http ? "http,https" : "https");
   SetSafetyOption(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
   SetSafetyOption(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   SetSafetyOption(curl, CURLOPT_SSL_VERIFYHOST, 2L);

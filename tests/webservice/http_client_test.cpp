@@ -52,6 +52,10 @@ class Certificate {
 class RuleServer {
  public:
   explicit RuleServer(std::unique_ptr<httplib::Server> server) : server_(std::move(server)) {
+    server_->set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+      ++requests_;
+      return httplib::Server::HandlerResponse::Unhandled;
+    });
     server_->Get("/ok", [](const httplib::Request&, httplib::Response& r) { r.set_content("arrived", "text/plain"); });
     server_->Get(R"(/hop/(\d+))", [](const httplib::Request& q, httplib::Response& r) {
       const int left = std::stoi(q.matches[1]);
@@ -94,13 +98,18 @@ class RuleServer {
     server_->stop();
     thread_.join();
   }
-  std::string Address(const std::string& scheme, const std::string& path) const {
-    return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
+  // The address as written with `slashes` after the scheme's colon; libcurl
+  // reads one to three alike.
+  std::string Address(const std::string& scheme, const std::string& path, const std::string& slashes = "//") const {
+    return scheme + ":" + slashes + "127.0.0.1:" + std::to_string(port_) + path;
   }
+  // How many requests reached the server, counted before it answers them.
+  int Requests() const { return requests_.load(); }
 
  private:
   std::unique_ptr<httplib::Server> server_;
   std::atomic<bool> stopping_{false};
+  std::atomic<int> requests_{0};
   int port_ = 0;
   std::thread thread_;
 };
@@ -114,11 +123,13 @@ TEST(HttpClientTest, SafetyRulesOfEveryRequest) {
   const RuleServer https(std::make_unique<httplib::SSLServer>(trusted.Cert().c_str(), trusted.Key().c_str()));
   const RuleServer stranger(std::make_unique<httplib::SSLServer>(untrusted.Cert().c_str(), untrusted.Key().c_str()));
 
+  const std::string to_plain = "/to?url=" + http.Address("http", "/ok");
   const struct {
     const char* what;
     std::string address;
     platform::HttpLimits limits;
     bool ok;
+    bool plain_server_asked = true;  // false: the plain-http server must see no request
   } cases[] = {
       {"plain answer", http.Address("http", "/ok"), platform::kDocumentLimits, true},
       {"five redirects", http.Address("http", "/hop/4"), platform::kDocumentLimits, true},
@@ -132,18 +143,29 @@ TEST(HttpClientTest, SafetyRulesOfEveryRequest) {
       {"https with a trusted certificate", https.Address("https", "/ok"), platform::kDocumentLimits, true},
       {"https redirected to https", https.Address("https", "/to?url=" + https.Address("https", "/ok")),
        platform::kDocumentLimits, true},
-      {"https redirected to http", https.Address("https", "/to?url=" + http.Address("http", "/ok")),
-       platform::kDocumentLimits, false},
-      {"HTTPS in capitals redirected to http", https.Address("HTTPS", "/to?url=" + http.Address("http", "/ok")),
-       platform::kDocumentLimits, false},
+      {"https redirected to http", https.Address("https", to_plain), platform::kDocumentLimits, false, false},
+      {"HTTPS in capitals redirected to http", https.Address("HTTPS", to_plain), platform::kDocumentLimits, false,
+       false},
+      {"https with one slash redirected to http", https.Address("https", to_plain, "/"), platform::kDocumentLimits,
+       false, false},
+      {"HTTPS in capitals with one slash redirected to http", https.Address("HTTPS", to_plain, "/"),
+       platform::kDocumentLimits, false, false},
+      {"https with three slashes redirected to http", https.Address("https", to_plain, "///"),
+       platform::kDocumentLimits, false, false},
+      {"https with one slash redirected to https", https.Address("https", "/to?url=" + https.Address("https", "/ok"), "/"),
+       platform::kDocumentLimits, true},
       {"http redirected to https", http.Address("http", "/to?url=" + https.Address("https", "/ok")),
        platform::kDocumentLimits, true},
       {"https with an untrusted certificate", stranger.Address("https", "/ok"), platform::kDocumentLimits, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    const int plain_requests = http.Requests();
     const platform::HttpAnswer answer = platform::HttpGet(c.address, c.limits);
     EXPECT_EQ(answer.ok, c.ok) << "status " << answer.status;
+    if (!c.plain_server_asked) {
+      EXPECT_EQ(http.Requests(), plain_requests) << "the plain-http server was asked";
+    }
     if (c.ok) {
       EXPECT_EQ(answer.body, "arrived");
     }

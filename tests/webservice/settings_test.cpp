@@ -105,6 +105,7 @@ TEST_F(SettingsTest, TheStartCheckPassesWhenEveryRequiredSettingIsThere) {
 // Values the program could not work with are refused at the start, named
 // with what was found in them (never the value itself).
 TEST_F(SettingsTest, TheStartCheckAcceptsOnlyValuesTheProgramCanUse) {
+  constexpr char kNotTwoSlashes[] = "does not have exactly two slashes after its scheme";
   const struct {
     const char* name;
     std::string value;
@@ -115,6 +116,7 @@ TEST_F(SettingsTest, TheStartCheckAcceptsOnlyValuesTheProgramCanUse) {
       {"KAVLEN_URL_BASE", "http://127.0.0.1:9/", nullptr},
       {"KAVLEN_URL_BASE", "http://[::1]:8080/", nullptr},
       {"KAVLEN_URL_BASE", "https://user@host:8443/base/", nullptr},
+      {"KAVLEN_URL_BASE", "HTTPS://host/", nullptr},
       {"KAVLEN_URL_BASE", "http:///", "is refused: No host part"},
       {"KAVLEN_URL_BASE", "https://:8443/", "is refused: No host part"},
       {"KAVLEN_URL_BASE", "http://user@/", "is refused: No host part"},
@@ -125,6 +127,11 @@ TEST_F(SettingsTest, TheStartCheckAcceptsOnlyValuesTheProgramCanUse) {
       {"KAVLEN_URL_BASE", "http://service/ ", "is refused: "},
       {"KAVLEN_URL_BASE", "http://service", "does not end in \"/\""},
       {"KAVLEN_URL_BASE", "ftp://service/", "is refused: Scheme is not http or https"},
+      // libcurl reads one to three slashes after the scheme alike; the address is taken only as written
+      {"KAVLEN_URL_BASE", "https:/127.0.0.1:8443/base/", kNotTwoSlashes},
+      {"KAVLEN_URL_BASE", "HTTPS:/host/", kNotTwoSlashes},
+      {"KAVLEN_URL_BASE", "http:/host/", kNotTwoSlashes},
+      {"KAVLEN_URL_BASE", "https:///host/", kNotTwoSlashes},
       {"KAVLEN_CONTENT_KEY", std::string(32, 'k'), nullptr},
       {"KAVLEN_CONTENT_KEY", std::string(31, 'k'), "has 31 characters"},
       {"KAVLEN_CONTENT_KEY", std::string(32, 'k') + " ", "has 33 characters"},  // the environment's, as it is
