@@ -6,13 +6,34 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <exception>
 #include <fstream>
 #include <string>
 #include <thread>
 
+namespace {
+
+// The child's whole life: whatever the check does, the child ends here. An
+// exception let out would have the test framework run the suite's later
+// tests in the child, beside the parent.
+[[noreturn]] void RunCheckAndEnd(const std::function<bool()>& check) {
+  bool passed = false;
+  try {
+    passed = check();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "the check threw: %s\n", error.what());
+  } catch (...) {
+    std::fprintf(stderr, "the check threw\n");
+  }
+  _exit(passed ? 0 : 1);
+}
+
+}  // namespace
+
 bool PassesInAChild(const std::function<bool()>& check, double seconds) {
   const pid_t child = fork();
-  if (child == 0) _exit(check() ? 0 : 1);
+  if (child == 0) RunCheckAndEnd(check);
   if (child < 0) {
     ADD_FAILURE() << "no child process";
     return false;
