@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -59,6 +60,59 @@ bool IsReadableKindAndSize(const struct stat& info) {
   return S_ISREG(info.st_mode) && static_cast<size_t>(info.st_size) <= kMaxReadableFileSize;
 }
 
+// Without blocking: a FIFO or device that slipped in anyway must not hold the start.
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// What OpenHeldRegularFile gives when /proc is not there to reopen through.
+constexpr int kNoProc = -2;
+
+FileReadResult ResultOfFailedLook() { return errno == ENOENT ? FileReadResult::kMissing : FileReadResult::kUnreadable; }
+
+// The kind comes before the open: opening a device can act by itself (a tape
+// rewinds on close, a serial line changes its modem lines), and opening a
+// FIFO lets a waiting writer through. An O_PATH descriptor opens nothing (no
+// device's or FIFO's open runs), and what it holds stays that one file, so
+// reopening it through /proc/self/fd lets no swap of the name slip in between.
+// The file for reading, -1 with `failure` set, or kNoProc.
+int OpenHeldRegularFile(const std::string& path, FileReadResult& failure) {
+  const int held = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+  if (held < 0) {
+    failure = ResultOfFailedLook();
+    return -1;
+  }
+  struct stat info;
+  int fd = -1;
+  if (::fstat(held, &info) == 0 && IsReadableKindAndSize(info)) {
+    fd = ::open(("/proc/self/fd/" + std::to_string(held)).c_str(), kReadFlags);
+    if (fd < 0 && errno == ENOENT) fd = kNoProc;  // the held descriptor's entry is missing only without /proc
+  }
+  ::close(held);
+  failure = FileReadResult::kUnreadable;
+  return fd;
+}
+
+// Without /proc: the kind by the name, then the open, confirmed on the
+// descriptor, since the name may have changed between the two.
+int OpenLookedAtRegularFile(const std::string& path, FileReadResult& failure) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) {
+    failure = ResultOfFailedLook();
+    return -1;
+  }
+  failure = FileReadResult::kUnreadable;
+  if (!IsReadableKindAndSize(info)) return -1;
+  const int fd = ::open(path.c_str(), kReadFlags);
+  if (fd < 0) {
+    failure = ResultOfFailedLook();
+    return -1;
+  }
+  if (::fstat(fd, &info) != 0 || !IsReadableKindAndSize(info)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
 bool IsReplaceable(const std::string& path) {
@@ -86,19 +140,10 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
 }
 
 FileReadResult ReadFileContents(const std::string& path, std::string& bytes) {
-  // The kind first: opening a device can act by itself (a tape rewinds on
-  // close, a serial line changes its modem lines), and a FIFO waits for a writer.
-  struct stat info;
-  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? FileReadResult::kMissing : FileReadResult::kUnreadable;
-  if (!IsReadableKindAndSize(info)) return FileReadResult::kUnreadable;
-  // Without blocking and confirmed on the descriptor: the path may have
-  // changed since the stat.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? FileReadResult::kMissing : FileReadResult::kUnreadable;
-  if (::fstat(fd, &info) != 0 || !IsReadableKindAndSize(info)) {
-    ::close(fd);
-    return FileReadResult::kUnreadable;
-  }
+  FileReadResult failure = FileReadResult::kUnreadable;
+  int fd = OpenHeldRegularFile(path, failure);
+  if (fd == kNoProc) fd = OpenLookedAtRegularFile(path, failure);
+  if (fd < 0) return failure;
   std::string content;
   char buffer[1 << 16];
   ssize_t n = 0;

@@ -4,17 +4,21 @@
 #include "orbitapp/config_file.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 
 #include "orbitapp/sarvane.h"
 #include "platform/replace_file.h"
@@ -326,6 +330,76 @@ TEST_F(ConfigFile, WhatIsNoRegularFileIsNeverOpened) {
     close(opens);
     fs::remove(path);
   }
+}
+
+// The name may be swapped between the look and the read: a link moved back
+// and forth between a regular file and a FIFO while it is read again and
+// again. The FIFO is never opened, and the file is read whenever it is named.
+TEST_F(ConfigFile, ASwapBetweenTheLookAndTheReadNeverOpensAFifo) {
+  const fs::path file = folder / "file", fifo = folder / "fifo";
+  std::ofstream(file) << "content";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  fs::create_symlink("file", path);
+  const int opens = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(opens, 0);
+  ASSERT_GE(inotify_add_watch(opens, fifo.c_str(), IN_OPEN), 0);
+  std::atomic<bool> reading{true};
+  std::thread swapper([&] {
+    const std::string link = path + ".swap";
+    for (bool to_fifo = true; reading; to_fifo = !to_fifo) {
+      if (symlink(to_fifo ? "fifo" : "file", link.c_str()) != 0 || rename(link.c_str(), path.c_str()) != 0) return;
+    }
+  });
+  int files_read = 0, refused = 0, wrong = 0;
+  // Some thousands of reads, and on until both were met: a loaded machine may hold the swapper back.
+  for (int reads = 0; reads < 20000 || ((files_read == 0 || refused == 0) && reads < 2000000); ++reads) {
+    std::string bytes = "left";
+    const platform::FileReadResult result = platform::ReadFileContents(path, bytes);
+    if (result == platform::FileReadResult::kRead && bytes == "content") {
+      ++files_read;
+    } else if (result == platform::FileReadResult::kUnreadable && bytes == "left") {
+      ++refused;
+    } else {
+      ++wrong;
+    }
+  }
+  reading = false;
+  swapper.join();
+  alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
+  EXPECT_LT(read(opens, event, sizeof event), 0) << "the FIFO was opened";
+  close(opens);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(files_read, 0);
+  EXPECT_GT(refused, 0);
+}
+
+// Hides /proc from this process alone, in a mount namespace of its own;
+// false where that is not allowed.
+bool HideProc() {
+  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount("none", "/proc", "tmpfs", 0, nullptr) == 0;
+}
+
+// Without /proc to reopen through, the kind is still learned before the open.
+TEST_F(ConfigFile, WithoutProcAFileIsReadAndAFifoRefusedUnopened) {
+  if (!PassesInAChild(HideProc)) GTEST_SKIP() << "no mount namespace of our own here";
+  const fs::path file = folder / "file", fifo = folder / "fifo";
+  std::ofstream(file) << "content";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  const int opens = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(opens, 0);
+  ASSERT_GE(inotify_add_watch(opens, fifo.c_str(), IN_OPEN), 0);
+  EXPECT_TRUE(PassesInAChild([&] {
+    std::string bytes, left = "left";
+    using platform::FileReadResult;
+    return HideProc() && !fs::exists("/proc/self/fd") &&
+           platform::ReadFileContents(file.string(), bytes) == FileReadResult::kRead && bytes == "content" &&
+           platform::ReadFileContents(fifo.string(), left) == FileReadResult::kUnreadable && left == "left" &&
+           platform::ReadFileContents((folder / "none").string(), left) == FileReadResult::kMissing;
+  }));
+  alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
+  EXPECT_LT(read(opens, event, sizeof event), 0) << "the FIFO was opened";
+  close(opens);
 }
 
 TEST_F(ConfigFile, AFileThatIsNotWritableIsNeverReplaced) {
