@@ -13,8 +13,7 @@ namespace {
 // written for every reader of it.
 bool HasTwoSlashesBeforeTheHost(const std::string& address) {
   const size_t colon = address.find(':');
-  return colon != std::string::npos && address.compare(colon + 1, 2, "//") == 0 &&
-         address.find_first_not_of('/', colon + 1) == colon + 3;
+  return colon != std::string::npos && address.find_first_not_of('/', colon + 1) == colon + 3;
 }
 
 // What keeps the address from being the service's base, said without the
